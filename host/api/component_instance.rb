@@ -1,0 +1,8 @@
+# frozen_string_literal: true
+
+module Sketchup
+  # One placement of a component definition.
+  class ComponentInstance < Drawingelement
+    include HostStandIn::Instance
+  end
+end

@@ -1,0 +1,43 @@
+# frozen_string_literal: true
+
+# The stand-in of the host application's Ruby API: Sketchup, Geom and
+# LanguageHandler, with the host's names and behaviour, and HostStandIn, the
+# controls through which a test boots it (version, shortcuts, translations,
+# model).
+
+require_relative "check"
+require_relative "host_stand_in"
+require_relative "coordinates"
+require_relative "point_grid"
+require_relative "geom_coordinate_value"
+require_relative "geom_point"
+require_relative "geom_vector"
+require_relative "geom_transformation"
+require_relative "geom_bounding_box"
+require_relative "geom_polygon_mesh"
+require_relative "color"
+require_relative "camera"
+require_relative "collection"
+require_relative "entity"
+require_relative "named"
+require_relative "vertex"
+require_relative "edge"
+require_relative "face_points"
+require_relative "face"
+require_relative "instance"
+require_relative "group"
+require_relative "component_instance"
+require_relative "component_definition"
+require_relative "text"
+require_relative "construction"
+require_relative "entities"
+require_relative "definition_list"
+require_relative "material"
+require_relative "layer"
+require_relative "style"
+require_relative "page"
+require_relative "view"
+require_relative "model"
+require_relative "sketchup"
+require_relative "language_handler"
+require_relative "gl_constants"

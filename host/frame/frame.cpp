@@ -1,0 +1,124 @@
+#include "frame.hpp"
+
+#include <map>
+#include <mutex>
+
+#include "message_log.hpp"
+
+namespace host {
+
+namespace {
+
+constexpr WCHAR kMainClass[] = ORVEN_WIDE("Afx:0000000140000000:b:0000000000010003:0000000000000006:0000000000000000");
+constexpr WCHAR kDockPaneClass[] = ORVEN_WIDE("Afx:DockPane:0000000140000000:8:0000000000010003:0000000000000000");
+constexpr WCHAR kRibbonStatusBarClass[] =
+    ORVEN_WIDE("Afx:RibbonStatusBar:0000000140000000:8:0000000000010003:0000000000000000");
+constexpr WCHAR kStatusBarClass[] = ORVEN_WIDE("msctls_statusbar32");
+constexpr WCHAR kTabControlClass[] = ORVEN_WIDE("SysTabControl32");
+
+const WCHAR* viewport_class(int version) {
+  if (version == 6) return ORVEN_WIDE("AfxFrameOrView70u");
+  if (version <= 8) return ORVEN_WIDE("AfxFrameOrView80u");
+  if (version <= 16) return ORVEN_WIDE("AfxFrameOrView100u");
+  return ORVEN_WIDE("AfxFrameOrView140u");
+}
+
+const WCHAR* control_bar_class(int version) {
+  return version == 6 ? ORVEN_WIDE("AfxControlBar70u") : ORVEN_WIDE("AfxControlBar80u");
+}
+
+// The host's own procedure of the windows whose classes it registers: it records every message.
+LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  record_message(window, message, wparam, lparam);
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Windows of system classes (status bars, tab controls) are subclassed by the host; the recording
+// procedure stands in for that subclass and hands every message to the class procedure.
+std::mutex originals_mutex;
+std::map<HWND, WNDPROC> original_procs;
+
+LRESULT CALLBACK host_subclass_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  record_message(window, message, wparam, lparam);
+  WNDPROC original = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(originals_mutex);
+    auto found = original_procs.find(window);
+    if (found != original_procs.end()) original = found->second;
+    if (message == WM_NCDESTROY) original_procs.erase(window);
+  }
+  return original ? CallWindowProcW(original, window, message, wparam, lparam)
+                  : DefWindowProcW(window, message, wparam, lparam);
+}
+
+void register_host_class(const WCHAR* name) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  window_class.lpfnWndProc = host_window_proc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
+}
+
+HWND create_child(const WCHAR* class_name, HWND parent, RECT r, DWORD extra_style = 0) {
+  return CreateWindowExW(0, class_name, ORVEN_WIDE(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | extra_style,
+                         r.left, r.top, r.right - r.left, r.bottom - r.top, parent, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND create_system_child(const WCHAR* class_name, HWND parent, RECT r) {
+  HWND window = create_child(class_name, parent, r);
+  if (window == nullptr) return nullptr;
+  std::lock_guard<std::mutex> lock(originals_mutex);
+  original_procs[window] = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&host_subclass_proc)));
+  return window;
+}
+
+// The client area of the main window, laid out as the host does: toolbar containers on the four sides,
+// the scenes bar under the top container, the status bar at the bottom and the view in the middle.
+constexpr LONG kWidth = 1264;
+constexpr LONG kHeight = 900;
+constexpr LONG kBar = 40;
+constexpr LONG kStatus = 24;
+constexpr LONG kScenes = 28;
+
+}  // namespace
+
+Frame build_frame(int version) {
+  for (const WCHAR* name : {kMainClass, viewport_class(version), control_bar_class(version), kDockPaneClass,
+                            kRibbonStatusBarClass}) {
+    register_host_class(name);
+  }
+
+  Frame frame;
+  frame.main = CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
+                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1280, 960, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (frame.main == nullptr) return frame;
+
+  const RECT sides[] = {{0, 0, kWidth, kBar},
+                        {0, kHeight - kStatus - kBar, kWidth, kHeight - kStatus},
+                        {0, kBar + kScenes, kBar, kHeight - kStatus - kBar},
+                        {kWidth - kBar, kBar + kScenes, kWidth, kHeight - kStatus - kBar}};
+  const WCHAR* container_class = version >= 13 ? kDockPaneClass : control_bar_class(version);
+  for (const RECT& side : sides) frame.containers.push_back(create_child(container_class, frame.main, side));
+  if (version >= 13) {
+    // Tray panes, docked at the right edge and empty until a tray is opened.
+    for (int i = 0; i < 4; ++i) {
+      frame.tray_panes.push_back(create_child(kDockPaneClass, frame.main, {kWidth, kBar, kWidth, kBar}));
+    }
+  }
+
+  frame.scenes_bar = create_system_child(kStatusBarClass, frame.main, {kBar, kBar, kWidth - kBar, kBar + kScenes});
+  frame.tab_control = create_system_child(kTabControlClass, frame.scenes_bar, {0, 0, kWidth - 2 * kBar, kScenes});
+  const RECT status = {0, kHeight - kStatus, kWidth, kHeight};
+  frame.status_bar = version >= 13 ? create_child(kRibbonStatusBarClass, frame.main, status)
+                                   : create_system_child(kStatusBarClass, frame.main, status);
+  frame.viewport = create_child(viewport_class(version), frame.main,
+                                {kBar, kBar + kScenes, kWidth - kBar, kHeight - kStatus - kBar});
+  return frame;
+}
+
+}  // namespace host

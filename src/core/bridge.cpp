@@ -1,0 +1,157 @@
+#include "core/bridge.hpp"
+
+#include <climits>
+
+#include "core/utf16.hpp"
+
+namespace orven {
+
+namespace detail {
+
+namespace {
+struct ExceptionRequest {
+  VALUE klass;
+  const char* message;
+  long length;
+};
+
+VALUE build_exception(VALUE arg) {
+  const auto* request = reinterpret_cast<const ExceptionRequest*>(arg);
+  return rb_exc_new(request->klass, request->message, request->length);
+}
+}  // namespace
+
+VALUE new_exception(VALUE klass, const char* message, std::size_t length, int& state) noexcept {
+  ExceptionRequest request{klass, message, static_cast<long>(length)};
+  return rb_protect(build_exception, reinterpret_cast<VALUE>(&request), &state);
+}
+
+void resume(int state, VALUE exception) {
+  if (state != 0) rb_jump_tag(state);
+  rb_exc_raise(exception);
+}
+
+}  // namespace detail
+
+void check_argc(int argc, int lo, int hi) {
+  if (argc < lo || argc > hi) {
+    raise_argument_error("Wrong number of arguments! Expected " + std::to_string(lo) + ".." + std::to_string(hi) +
+                         " arguments.");
+  }
+}
+
+std::int32_t to_i32(VALUE value) {
+  if (FIXNUM_P(value)) {
+    long n = FIX2LONG(value);
+    if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<std::int32_t>(n);
+  }
+  // The interpreter's conversion: Floats truncate, out-of-range values raise RangeError, others TypeError.
+  return static_cast<std::int32_t>(protect([&]() -> long { return rb_num2int(value); }));
+}
+
+std::uint32_t to_u32(VALUE value) {
+  return static_cast<std::uint32_t>(protect([&]() -> unsigned long { return rb_num2uint(value); }));
+}
+
+std::int64_t to_i64(VALUE value) {
+  if (FIXNUM_P(value)) return FIX2LONG(value);
+  return protect([&]() -> long long { return rb_num2ll(value); });
+}
+
+std::uint64_t to_u64(VALUE value) {
+  return protect([&]() -> unsigned long long { return rb_num2ull(value); });
+}
+
+double to_double(VALUE value) {
+  if (RB_FLOAT_TYPE_P(value)) return rb_float_value(value);
+  if (FIXNUM_P(value)) return static_cast<double>(FIX2LONG(value));
+  return protect([&]() -> double { return rb_num2dbl(value); });
+}
+
+double to_f(VALUE value) {
+  if (RB_FLOAT_TYPE_P(value)) return rb_float_value(value);
+  if (FIXNUM_P(value)) return static_cast<double>(FIX2LONG(value));
+  static const ID id_to_f = rb_intern("to_f");
+  return to_double(funcall(value, id_to_f));
+}
+
+std::uintptr_t to_handle(VALUE value) { return static_cast<std::uintptr_t>(to_u64(value)); }
+
+std::uintptr_t to_handle_or_null(VALUE value) { return NIL_P(value) ? 0 : to_handle(value); }
+
+VALUE from_i32(std::int32_t value) { return INT2NUM(value); }
+VALUE from_u32(std::uint32_t value) { return UINT2NUM(value); }
+VALUE from_i64(std::int64_t value) {
+  return protect([&]() { return LL2NUM(value); });
+}
+VALUE from_u64(std::uint64_t value) {
+  return protect([&]() { return ULL2NUM(value); });
+}
+VALUE from_double(double value) {
+  return protect([&]() { return DBL2NUM(value); });
+}
+VALUE from_handle(std::uintptr_t value) { return from_u64(value); }
+VALUE from_handle_or_nil(std::uintptr_t value) { return value == 0 ? Qnil : from_handle(value); }
+
+WideBuffer to_wide_string(VALUE value) {
+  VALUE string = protect([&]() { return rb_str_to_str(value); });
+  rb_encoding* encoding = rb_enc_get(string);
+  int coderange = protect([&]() { return rb_enc_str_coderange(string); });
+  if (coderange == ENC_CODERANGE_BROKEN) {
+    raise_argument_error(std::string("invalid byte sequence in ") + rb_enc_name(encoding));
+  }
+  const char* begin = RSTRING_PTR(string);
+  const char* end = begin + RSTRING_LEN(string);
+  std::size_t units = protect([&]() -> std::size_t {
+    std::size_t count = 0;
+    for (const char* p = begin; p < end;) {
+      int length = 0;
+      count += utf16_length(rb_enc_codepoint_len(p, end, &length, encoding));
+      p += length;
+    }
+    return count;
+  });
+  WideBuffer buffer(new WCHAR[units + 1]);
+  WCHAR* out = buffer.get();
+  protect([&]() {
+    for (const char* p = begin; p < end;) {
+      int length = 0;
+      out = put_utf16(rb_enc_codepoint_len(p, end, &length, encoding), out);
+      p += length;
+    }
+  });
+  *out = 0;
+  RB_GC_GUARD(string);
+  return buffer;
+}
+
+VALUE from_wide_string(const WCHAR* text) {
+  std::size_t count = 0;
+  while (text[count] != 0) ++count;
+  std::string bytes = utf16_to_utf8(text, count);
+  return protect([&]() { return rb_utf8_str_new(bytes.data(), static_cast<long>(bytes.size())); });
+}
+
+VALUE from_wide_chars(const WCHAR* text, int count) {
+  int length = WideCharToMultiByte(CP_UTF8, 0, text, count, nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return Qnil;
+  std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(length) + 1]);
+  int written = WideCharToMultiByte(CP_UTF8, 0, text, count, bytes.get(), length + 1, nullptr, nullptr);
+  if (written <= 0) return Qnil;
+  const char* data = bytes.get();
+  return protect([&]() { return rb_utf8_str_new(data, written); });
+}
+
+VALUE remove_from_array(VALUE array, VALUE element) {
+  if (!RTEST(rb_obj_is_kind_of(array, rb_cArray))) raise_type_error("Expected an Array object!");
+  long length = RARRAY_LEN(array);
+  for (long i = 0; i < length; ++i) {
+    if (rb_ary_entry(array, i) == element) {
+      protect([&]() { return rb_ary_delete_at(array, i); });
+      return LONG2NUM(i);
+    }
+  }
+  return Qnil;
+}
+
+}  // namespace orven

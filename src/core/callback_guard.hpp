@@ -1,0 +1,43 @@
+// Calls into Ruby from functions that Windows calls (window, hook, timer and thread procedures): no Ruby
+// exception and no C++ exception may unwind through Windows, so every such call is guarded here and a
+// Ruby exception is reported instead of propagated.
+#pragma once
+
+#include "core/bridge.hpp"
+
+namespace orven {
+
+// Prints the exception's message and the first line of its backtrace with $stdout.puts; returns nil.
+// Usable directly as an rb_rescue2 handler.
+VALUE report_callback_error(VALUE exception);
+
+// The exception of the Ruby call that `protect` just abandoned, taken off the interpreter.
+VALUE take_pending_exception();
+
+// Runs `body` so that nothing escapes: a Ruby exception goes to `on_error` (report_callback_error by
+// default), a C++ exception is dropped. Returns whether `body` completed.
+template <typename F, typename OnError>
+bool rescue_callback(F&& body, OnError&& on_error) noexcept {
+  try {
+    body();
+    return true;
+  } catch (const RubyJump&) {
+    VALUE exception = take_pending_exception();
+    if (!NIL_P(exception)) {
+      try {
+        on_error(exception);
+      } catch (...) {
+        take_pending_exception();
+      }
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+template <typename F>
+bool rescue_callback(F&& body) noexcept {
+  return rescue_callback(std::forward<F>(body), [](VALUE exception) { report_callback_error(exception); });
+}
+
+}  // namespace orven

@@ -1,0 +1,17 @@
+// The extension's entry: the interpreter calls it once, under any of the library's five export names
+// (the link step gives this one function all five), and it builds the module tree in a fixed order.
+#include "core/bridge.hpp"
+#include "core/host_api_cache.hpp"
+#include "core/root_module.hpp"
+
+ORVEN_EXPORT void orven_init(void) {
+  orven::guarded([]() -> VALUE {
+    VALUE root = orven::protect([]() { return rb_define_module("ORVEN"); });
+    // The cache comes first: the methods and the later initialisers read it. Without the host's Ruby
+    // interface this raises NameError and ORVEN stays empty.
+    orven::fill_host_api_cache();
+    orven::init_numeric_utils(root);
+    orven::init_entity_lookup(root);
+    return Qnil;
+  });
+}

@@ -1,0 +1,77 @@
+// The process-wide native containers. Each is a static object of the library: constructed, empty, when
+// the library is mapped into the process (before the interpreter calls the initialiser) and destroyed
+// when it is unmapped. They hold native values only; where a record refers to Ruby objects, its owner
+// keeps those objects reachable for the garbage collector by other means, since nothing here is marked.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/ruby.hpp"
+#include "platform.hpp"
+
+namespace orven {
+
+// A key combination of the host's menu shortcuts.
+struct AcceleratorKey {
+  std::uint8_t control;
+  std::uint8_t alt;
+  std::uint8_t shift;
+  std::int32_t virtual_key;
+
+  bool operator<(const AcceleratorKey& other) const {
+    if (control != other.control) return control < other.control;
+    if (alt != other.alt) return alt < other.alt;
+    if (shift != other.shift) return shift < other.shift;
+    return virtual_key < other.virtual_key;
+  }
+  bool operator==(const AcceleratorKey& other) const {
+    return control == other.control && alt == other.alt && shift == other.shift &&
+           virtual_key == other.virtual_key;
+  }
+};
+
+// An observer event deferred to a one-shot timer, with the pre event's arguments.
+struct PendingPost {
+  ID callback;
+  std::vector<VALUE> arguments;
+};
+
+// A running ORVEN::Timer.
+struct TimerRecord {
+  VALUE procedure;
+  bool repeat;
+  std::uint32_t count;
+  std::uint32_t time;
+};
+
+using WindowSet = std::set<HWND>;
+
+// Key names: code to name, primary name to code, alternative name to code.
+extern std::map<int, WString> key_name_by_code;
+extern std::map<WString, int> key_code_by_name;
+extern std::map<WString, int> key_code_by_alias;
+
+// Host dialogs and toolbars.
+extern WindowSet hidden_dialogs;
+extern WindowSet hidden_toolbars;
+extern WindowSet ignored_dialogs;
+extern WindowSet ignored_toolbars;
+
+// Tray titles: English (constant texts) and as the host's language handler translates them.
+extern std::vector<const WCHAR*> tray_titles_english;
+extern std::vector<WString> tray_titles_translated;
+
+// Host menu commands by key combination.
+extern std::map<AcceleratorKey, UINT> accelerator_table;
+
+extern WindowSet hidden_trays;
+extern WindowSet hidden_sliders;
+
+// Deferred observer events and ORVEN::Timer records, by Windows timer id.
+extern std::map<UINT_PTR, PendingPost> pending_posts;
+extern std::map<UINT_PTR, TimerRecord> timer_table;
+
+}  // namespace orven

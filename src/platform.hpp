@@ -1,0 +1,29 @@
+// The one place that knows which Win32 the library is built against: the real Windows headers in the
+// Windows build, the simulation's declarations everywhere else. No other file of the library tests the
+// platform.
+#pragma once
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shlwapi.h>
+// UTF-16 literal of the platform's WCHAR type.
+#define ORVEN_WIDE(text) L##text
+// A C function the shared object exports (the extension initialisers).
+#define ORVEN_EXPORT extern "C" __declspec(dllexport)
+#else
+#include <winsim/windows.h>
+#define ORVEN_WIDE(text) u##text
+#define ORVEN_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+#include <string>
+
+namespace orven {
+using WString = std::basic_string<WCHAR>;
+}  // namespace orven

@@ -1,0 +1,25 @@
+# Shared by the Ruby tests. A test file boots the host version it needs, then loads the library, exactly
+# as the host would; the library initialises once per process, so each file runs in a process of its own.
+require "minitest/autorun"
+require "rbconfig"
+require "open3"
+
+module OrvenTest
+  LIBRARY = "orvenlib27_win64".freeze
+  LIBRARY_NAMES = %w[orvenlib20_win32 orvenlib20_win64 orvenlib22_win64 orvenlib25_win64 orvenlib27_win64].freeze
+
+  # Boots the host stand-in of major version `version` and loads the library into it.
+  def self.boot(version: 17, library: LIBRARY)
+    require "test_host"
+    TestHost.boot(version: version)
+    require library
+  end
+
+  # Runs Ruby `code` in a new interpreter with this process's load path; returns [output, success].
+  def self.run_ruby(code)
+    includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
+    args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] } + ["-e", code]
+    output, status = Open3.capture2e(*args)
+    [output, status.success?]
+  end
+end

@@ -1,0 +1,66 @@
+require_relative "test_helper"
+OrvenTest.boot(version: 17)
+
+# The host stand-in's main window as the tests drive it.
+class TestHostTest < Minitest::Test
+  WM_CREATE = 0x0001
+  WM_USER = 0x0400
+
+  def setup
+    @windows = TestHost.windows
+    TestHost.clear_received
+  end
+
+  def test_frame_of_a_recent_host
+    handles = %i[main viewport status_bar scenes_bar tab_control].map { |key| @windows.fetch(key) }
+    handles += @windows.fetch(:containers) + @windows.fetch(:tray_panes)
+    assert_equal 4, @windows[:containers].size
+    assert_equal 4, @windows[:tray_panes].size
+    assert handles.all? { |h| h.is_a?(Integer) && h > 0 }, handles.inspect
+    assert_equal handles.size, handles.uniq.size
+  end
+
+  def test_boot_runs_once
+    assert_raises(RuntimeError) { TestHost.boot(version: 17) }
+  end
+
+  def test_sent_messages_reach_the_host_procedure_at_once
+    main = @windows[:main]
+    assert_equal 0, TestHost.send_message(main, WM_USER + 1, 2, -3)
+    assert_equal [[WM_USER + 1, 2, -3]], TestHost.received(main)
+  end
+
+  def test_posted_messages_wait_for_the_message_loop
+    bar = @windows[:scenes_bar]
+    assert TestHost.post_message(bar, WM_USER + 2, 7, 8)
+    assert_equal [], TestHost.received(bar)
+    TestHost.pump
+    assert_equal [[WM_USER + 2, 7, 8]], TestHost.received(bar)
+    refute TestHost.post_message(0x7FFF_FFF0, WM_USER, 0, 0), "no such window"
+  end
+
+  def test_received_and_clear
+    tab = @windows[:tab_control]
+    TestHost.send_message(tab, WM_USER + 3, 0, 0)
+    TestHost.send_message(tab, WM_USER + 4, 0, 0)
+    assert_equal [WM_USER + 3, WM_USER + 4], TestHost.received(tab).map(&:first)
+    TestHost.clear_received
+    assert_equal [], TestHost.received(tab)
+  end
+
+  def test_creation_messages_were_logged_for_an_old_host_too
+    output, ok = OrvenTest.run_ruby(<<~RUBY)
+      require "test_host"
+      w = TestHost.boot(version: 8)
+      p w[:containers].size, w[:tray_panes].size
+      p TestHost.received(w[:viewport]).map(&:first).include?(#{WM_CREATE})
+    RUBY
+    assert ok, output
+    assert_equal "4\n0\ntrue\n", output
+  end
+
+  def test_pump_rejects_negative_time
+    assert_raises(ArgumentError) { TestHost.pump(-1) }
+    TestHost.pump(25)
+  end
+end

@@ -1,0 +1,20 @@
+// The simulation's own control API (not Win32): what tests and the test host use to drive the
+// simulated system. Everything here is thread-safe.
+#pragma once
+
+#include <cstdint>
+
+namespace winsim {
+
+// Virtual clock in milliseconds. GetTickCount/GetTickCount64, MSG::time and timers run on it; it
+// starts at a fixed non-zero value and moves only through advance_ms() or a GetMessageW that waits
+// for the calling thread's next timer.
+std::uint64_t now_ms();
+
+// Moves the virtual clock forward; timers whose due time is reached become retrievable.
+void advance_ms(std::uint64_t ms);
+
+// Earliest due time of the calling thread's timers (window and thread timers); false if it has none.
+bool next_timer_due_ms(std::uint64_t& due);
+
+}  // namespace winsim

@@ -1,0 +1,154 @@
+// GetMessageW, PeekMessageW, DispatchMessageW, TranslateMessage (win32-semantics 6.2, 6.3).
+//
+// Retrieval order: sent messages from other threads (run, never returned), posted messages (FIFO,
+// first match), WM_QUIT, then a WM_TIMER generated for an expired timer. When GetMessageW finds
+// nothing and the thread has a timer matching the filter, virtual time passes to that timer's due
+// time; otherwise the thread blocks for real until another thread posts, sends or sets a timer.
+#include <algorithm>
+
+#include "state.hpp"
+
+namespace winsim::detail {
+namespace {
+
+enum class Outcome { message, quit, none, error };
+
+struct Filter {
+  HWND hwnd;
+  UINT first;
+  UINT last;
+  UINT classes;  // QS_* bits the caller asked for
+
+  // (HWND)-1 (and Wine's 1) select only thread messages.
+  bool thread_messages_only() const {
+    return hwnd == reinterpret_cast<HWND>(-1) || hwnd == reinterpret_cast<HWND>(1);
+  }
+
+  bool accepts(State& s, HWND target, UINT message) const {
+    if (first || last) {
+      bool in_range =
+          first <= last ? (message >= first && message <= last) : (message >= first || message <= last);
+      if (!in_range) return false;
+    }
+    if (!hwnd) return true;
+    if (thread_messages_only()) return target == nullptr;
+    return target && is_same_or_descendant(s, target, hwnd);
+  }
+};
+
+MSG timer_message(State& s, const Timer& t) {
+  return MSG{t.hwnd,     WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), static_cast<DWORD>(s.clock_ms),
+             POINT{0, 0}};
+}
+
+Timer* earliest_timer(State& s, ThreadQueue& queue, const Filter& filter) {
+  Timer* best = nullptr;
+  for (Timer& t : queue.timers) {
+    if (!filter.accepts(s, t.hwnd, WM_TIMER)) continue;
+    if (!best || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
+  }
+  return best;
+}
+
+Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
+  State& s = state();
+  Lock lock(s.mutex);
+  if (!out || (filter.hwnd && !filter.thread_messages_only() && !find_window(s, filter.hwnd))) {
+    SetLastError(out ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+    return Outcome::error;
+  }
+  ThreadQueue& queue = current_queue(s);
+  for (;;) {
+    if (receive_one_sent_message(s, lock, queue)) continue;
+    if (filter.classes & QS_POSTMESSAGE) {
+      auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
+                                 [&](const MSG& m) { return filter.accepts(s, m.hwnd, m.message); });
+      if (posted != queue.posted.end()) {
+        *out = *posted;
+        if (remove) queue.posted.erase(posted);
+        return Outcome::message;
+      }
+      if (queue.quit) {
+        *out =
+            MSG{nullptr,    WM_QUIT, static_cast<WPARAM>(queue.quit_code), 0, static_cast<DWORD>(s.clock_ms),
+                POINT{0, 0}};
+        if (remove) queue.quit = false;
+        return Outcome::quit;
+      }
+    }
+    Timer* timer = (filter.classes & QS_TIMER) ? earliest_timer(s, queue, filter) : nullptr;
+    if (timer && timer->due <= s.clock_ms) {
+      *out = timer_message(s, *timer);
+      if (remove) {
+        // One WM_TIMER however late; the period restarts from the retrieval.
+        timer->due = s.clock_ms + timer->elapse;
+        timer->order = ++s.timer_order;
+      }
+      return Outcome::message;
+    }
+    if (!wait) return Outcome::none;
+    if (timer) {
+      advance_clock_to(s, timer->due);
+    } else {
+      queue.wake.wait(lock);
+    }
+  }
+}
+
+UINT requested_classes(UINT flags) {
+  UINT classes = flags >> 16;
+  return classes ? classes : QS_POSTMESSAGE | QS_TIMER | QS_SENDMESSAGE | QS_INPUT | QS_PAINT | QS_HOTKEY;
+}
+
+}  // namespace
+}  // namespace winsim::detail
+
+using namespace winsim::detail;
+
+extern "C" {
+
+BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+  switch (retrieve(lpMsg, Filter{hWnd, wMsgFilterMin, wMsgFilterMax, requested_classes(0)}, true, true)) {
+    case Outcome::message:
+      return TRUE;
+    case Outcome::quit:
+      return FALSE;
+    default:
+      return -1;
+  }
+}
+
+BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+  Outcome outcome = retrieve(lpMsg, Filter{hWnd, wMsgFilterMin, wMsgFilterMax, requested_classes(wRemoveMsg)},
+                             (wRemoveMsg & PM_REMOVE) != 0, false);
+  return outcome == Outcome::message || outcome == Outcome::quit;
+}
+
+BOOL WINAPI TranslateMessage(const MSG*) {
+  return FALSE;
+}
+
+LRESULT WINAPI DispatchMessageW(const MSG* lpMsg) {
+  if (!lpMsg) return 0;
+  State& s = state();
+  Lock lock(s.mutex);
+  if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
+    // A timer with a TIMERPROC calls the procedure instead of the window procedure; only a
+    // procedure of a live timer is called.
+    if (!is_timer_proc(s, lpMsg->lParam)) return 0;
+    DWORD now = static_cast<DWORD>(s.clock_ms);
+    lock.unlock();
+    reinterpret_cast<TIMERPROC>(lpMsg->lParam)(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, now);
+    return 0;
+  }
+  if (!lpMsg->hwnd) return 0;
+  Window* win = find_window(s, lpMsg->hwnd);
+  if (!win || win->thread_id != current_thread_id()) {
+    SetLastError(win ? ERROR_MESSAGE_SYNC_ONLY : ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  WNDPROC proc = win->proc;
+  lock.unlock();
+  return proc ? proc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam) : 0;
+}
+}

@@ -1,0 +1,157 @@
+// The simulation's shared state. One mutex guards all of it; it is never held while a window
+// procedure, timer procedure or other callback runs, because those re-enter the API.
+#pragma once
+
+#include <winsim/windows.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace winsim::detail {
+
+using wstring = std::u16string;
+using Lock = std::unique_lock<std::mutex>;
+
+// The desktop and the message-only root belong to no thread of ours: a pseudo system thread and
+// process own them, and messages sent to them are answered on the caller's thread.
+constexpr DWORD kSystemProcessId = 4;
+constexpr DWORD kSystemThreadId = 8;
+
+struct WindowClass {
+  ATOM atom = 0;
+  wstring name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int class_extra = 0;
+  int window_extra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON small_icon = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  LPCWSTR menu_name = nullptr;  // MAKEINTRESOURCE value, or points into menu_text
+  wstring menu_text;
+  bool system = false;  // predefined: found whatever instance the caller names
+  int windows = 0;      // live windows of this class (a class with windows cannot be unregistered)
+};
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> cls;
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  wstring text;
+  RECT window_rect{};  // parent-client coordinates
+  RECT client_rect{};  // parent-client coordinates
+  HWND parent = nullptr;
+  HWND owner = nullptr;
+  std::vector<HWND> children;  // Z order, topmost first
+  LONG_PTR id = 0;             // control id (child) or menu handle (top-level): one slot
+  HINSTANCE instance = nullptr;
+  LONG_PTR user_data = 0;
+  WNDPROC proc = nullptr;
+  std::vector<unsigned char> extra;
+  DWORD thread_id = 0;
+  bool destroying = false;  // DestroyWindow has started on it
+  bool need_size = false;   // overlapped window: creation WM_SIZE/WM_MOVE wait for the first show
+};
+
+// A message sent to a window of another thread; the sender waits until `done`.
+struct SentMessage {
+  enum class Kind { message, destroy_window };
+  Kind kind = Kind::message;
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wparam = 0;
+  LPARAM lparam = 0;
+  DWORD sender = 0;
+  LRESULT result = 0;
+  bool done = false;
+};
+
+struct Timer {
+  HWND hwnd = nullptr;  // NULL: thread timer
+  UINT_PTR id = 0;
+  UINT elapse = 0;
+  TIMERPROC proc = nullptr;
+  std::uint64_t due = 0;
+  std::uint64_t order = 0;  // ties between equal due times go to the earlier armed timer
+};
+
+struct ThreadQueue {
+  DWORD thread_id = 0;
+  std::deque<MSG> posted;
+  std::deque<std::shared_ptr<SentMessage>> sent;
+  std::vector<Timer> timers;
+  bool quit = false;
+  int quit_code = 0;
+  UINT_PTR next_timer_id = 0x7FFF;
+  std::condition_variable wake;  // posted, sent, replied, timer set, clock moved
+};
+
+struct State {
+  std::mutex mutex;
+  std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  std::vector<wstring> atom_names;  // string atoms, from 0xC000 on
+  std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> queues;
+  std::uint64_t clock_ms = 0;
+  std::uint64_t timer_order = 0;
+  std::uintptr_t next_handle = 0;
+  HWND desktop = nullptr;
+  HWND message_root = nullptr;
+};
+
+// The process-wide state, created on first use with the desktop and the system classes. It is
+// never destroyed, so that thread-exit cleanup can run at any time during process exit.
+State& state();
+
+// ---- threads (threads.cpp) ---------------------------------------------------------------------
+DWORD current_thread_id();
+void set_error(DWORD code);
+// The calling thread's queue, created on first use (caller holds the lock).
+ThreadQueue& current_queue(State& s);
+ThreadQueue* find_queue(State& s, DWORD thread_id);
+
+// ---- windows (window_table.cpp); caller holds the lock -----------------------------------------
+Window* find_window(State& s, HWND hwnd);
+// find_window that sets ERROR_INVALID_WINDOW_HANDLE when there is no such window.
+Window* window_or_fail(State& s, HWND hwnd);
+bool is_root(const State& s, HWND hwnd);
+HWND new_handle(State& s);
+// Inserts hwnd in parent's Z order: at the bottom, or at the top (after the topmost band).
+void link_window(State& s, Window& win, HWND parent, bool at_bottom);
+void unlink_window(State& s, Window& win);
+// Removes the window and what is left of its subtree without any message: kills their timers,
+// drops their posted messages and makes the handles invalid.
+void forget_window(State& s, HWND hwnd);
+// Is `hwnd` equal to `ancestor` or below it in the parent chain?
+bool is_same_or_descendant(State& s, HWND hwnd, HWND ancestor);
+
+// ---- messages (send.cpp) -----------------------------------------------------------------------
+// SendMessageW without the broadcast case: direct call on the owner thread, queued otherwise.
+LRESULT send_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+// Has another thread destroy one of its windows (as DestroyWindow would free it), and waits.
+void send_destroy_request(HWND hwnd);
+// Runs the oldest message other threads sent to the calling thread (its queue), with the lock
+// released meanwhile; false when there is none.
+bool receive_one_sent_message(State& s, Lock& lock, ThreadQueue& queue);
+
+// ---- destruction (destroy.cpp) -----------------------------------------------------------------
+// WM_NCDESTROY children-first, then the handles become invalid (the last stage of DestroyWindow,
+// also used when creation is aborted).
+void free_window(HWND hwnd);
+
+// ---- timers (timers.cpp); caller holds the lock ------------------------------------------------
+void kill_window_timers(State& s, HWND hwnd);
+bool is_timer_proc(State& s, LPARAM proc);
+// Moves the virtual clock forward (never back) and wakes every waiting thread.
+void advance_clock_to(State& s, std::uint64_t ms);
+
+}  // namespace winsim::detail

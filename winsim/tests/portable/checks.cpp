@@ -1,0 +1,40 @@
+#include "portable/checks.hpp"
+
+#include "portable/win32.hpp"
+
+wstring W(const char* ascii) {
+  return wstring(ascii, ascii + std::char_traits<char>::length(ascii));
+}
+
+void expect(Mismatches& out, bool ok, const std::string& what) {
+  if (!ok) out.push_back(what);
+}
+
+const std::vector<Check>& all_checks() {
+  static const std::vector<Check> checks = {
+      {"create_overlapped", check_create_overlapped},
+      {"create_child", check_create_child},
+      {"create_aborted", check_create_aborted},
+      {"destroy_tree", check_destroy_tree},
+      {"destroy_reentrant", check_destroy_reentrant},
+      {"style_changes", check_style_changes},
+      {"subclassing", check_subclassing},
+      {"text_messages", check_text_messages},
+      {"window_longs", check_window_longs},
+      {"posting_and_filters", check_posting_and_filters},
+      {"position_followups", check_position_followups},
+      {"thread_timer", check_thread_timer},
+      {"window_timers", check_window_timers},
+      {"timer_priority", check_timer_priority},
+      {"timer_rearm_and_kill", check_timer_rearm_and_kill},
+      {"send_to_other_thread", check_send_to_other_thread},
+      {"send_from_other_thread", check_send_from_other_thread},
+      {"enumeration", check_enumeration},
+      {"relations", check_relations},
+      {"classes", check_classes},
+      {"frameless_geometry", check_frameless_geometry},
+      {"utf8_conversion", check_utf8_conversion},
+      {"string_functions", check_string_functions},
+  };
+  return checks;
+}

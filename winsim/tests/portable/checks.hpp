@@ -1,0 +1,43 @@
+// Portable Win32 checks. Each returns its mismatches: empty when the system under test (the
+// simulation, or Windows/Wine) behaves as expected.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Mismatches = std::vector<std::string>;
+
+struct Check {
+  const char* name;
+  Mismatches (*run)();
+};
+
+const std::vector<Check>& all_checks();
+
+// One line per failed expectation, with its context.
+void expect(Mismatches& out, bool ok, const std::string& what);
+
+// The checks, one function per concern (defined in the seq_*.cpp and cases_*.cpp files).
+Mismatches check_create_overlapped();
+Mismatches check_create_child();
+Mismatches check_create_aborted();
+Mismatches check_destroy_tree();
+Mismatches check_destroy_reentrant();
+Mismatches check_style_changes();
+Mismatches check_subclassing();
+Mismatches check_text_messages();
+Mismatches check_window_longs();
+Mismatches check_posting_and_filters();
+Mismatches check_position_followups();
+Mismatches check_thread_timer();
+Mismatches check_window_timers();
+Mismatches check_timer_priority();
+Mismatches check_timer_rearm_and_kill();
+Mismatches check_send_to_other_thread();
+Mismatches check_send_from_other_thread();
+Mismatches check_enumeration();
+Mismatches check_relations();
+Mismatches check_classes();
+Mismatches check_frameless_geometry();
+Mismatches check_utf8_conversion();
+Mismatches check_string_functions();
