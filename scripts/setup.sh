@@ -3,7 +3,8 @@
 # otherwise it says which command to run.
 set -euo pipefail
 
-packages=(g++ make cmake ruby ruby-dev ruby-minitest libgtest-dev)
+# clang and its runtime libraries build the fuzz target.
+packages=(g++ make cmake ruby ruby-dev ruby-minitest libgtest-dev clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
+#include "core/literal_value.hpp"
 #include "frame.hpp"
 #include "message_log.hpp"
 #include "pump.hpp"
@@ -133,6 +134,12 @@ VALUE bridge_remove_from_array(VALUE, VALUE array, VALUE element) { return orven
 
 VALUE bridge_report_callback_error(VALUE, VALUE exception) { return orven::report_callback_error(exception); }
 
+// The literal reader over a String's bytes: its value, or ArgumentError for text that is not a literal.
+VALUE bridge_read_literal(VALUE, VALUE text) {
+  VALUE string = protect([&]() { return rb_str_to_str(text); });
+  return orven::read_literal(RSTRING_PTR(string), static_cast<std::size_t>(RSTRING_LEN(string)));
+}
+
 VALUE bridge_check_argc(VALUE, VALUE argc, VALUE lo, VALUE hi) {
   orven::check_argc(orven::to_i32(argc), orven::to_i32(lo), orven::to_i32(hi));
   return Qtrue;
@@ -158,6 +165,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<bridge_remove_from_array>(bridge, "remove_from_array");
     orven::define_module_function<bridge_check_argc>(bridge, "check_argc");
     orven::define_module_function<bridge_report_callback_error>(bridge, "report_callback_error");
+    orven::define_module_function<bridge_read_literal>(bridge, "read_literal");
     return Qnil;
   });
 }

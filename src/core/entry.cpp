@@ -10,6 +10,7 @@ ORVEN_EXPORT void orven_init(void) {
     // The cache comes first: the methods and the later initialisers read it. Without the host's Ruby
     // interface this raises NameError and ORVEN stays empty.
     orven::fill_host_api_cache();
+    orven::init_inspection(root);
     orven::init_numeric_utils(root);
     orven::init_entity_lookup(root);
     return Qnil;

@@ -5,6 +5,7 @@
 
 namespace orven {
 
+void init_inspection(VALUE root);
 void init_numeric_utils(VALUE root);
 void init_entity_lookup(VALUE root);
 
