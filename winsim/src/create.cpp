@@ -150,9 +150,20 @@ using namespace winsim::detail;
 extern "C" HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
                                        DWORD dwStyle, int X, int Y, int nWidth, int nHeight, HWND hWndParent,
                                        HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
-  CREATESTRUCTW cs{
-      lpParam,      hInstance,   hMenu,    hWndParent, nHeight, nWidth, Y, X, static_cast<LONG>(dwStyle),
-      lpWindowName, lpClassName, dwExStyle};
+  // What WM_NCCREATE and WM_CREATE receive: the caller's arguments, defaults applied.
+  CREATESTRUCTW cs{};
+  cs.lpCreateParams = lpParam;
+  cs.hInstance = hInstance;
+  cs.hMenu = hMenu;
+  cs.hwndParent = hWndParent;
+  cs.cy = nHeight;
+  cs.cx = nWidth;
+  cs.y = Y;
+  cs.x = X;
+  cs.style = static_cast<LONG>(dwStyle);
+  cs.lpszName = lpWindowName;
+  cs.lpszClass = lpClassName;
+  cs.dwExStyle = dwExStyle;
   apply_default_position(cs);
   HWND hwnd = create_record(cs, dwExStyle, dwStyle);
   if (!hwnd) return nullptr;
@@ -177,29 +188,17 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
     return nullptr;
   }
 
-  bool need_size = true;
-  RECT client{};
-  HWND parent = nullptr;
-  LONG_PTR id = 0;
-  DWORD style = 0;
-  DWORD ex_style = 0;
-  if (!with_window(hwnd, [&](State&, Window& win) {
-        need_size = win.need_size;
-        client = win.client_rect;
-        parent = win.parent;
-        id = win.id;
-        style = win.style;
-        ex_style = win.ex_style;
-      })) {
-    return nullptr;
-  }
-  if (!need_size) {
+  Window created;  // a copy: the procedures below may change or destroy the window
+  if (!with_window(hwnd, [&](State&, Window& win) { created = win; })) return nullptr;
+  const RECT& client = created.client_rect;
+  if (!created.need_size) {
     send_message(hwnd, WM_SIZE, SIZE_RESTORED,
                  MAKELPARAM(client.right - client.left, client.bottom - client.top));
     send_message(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
   }
-  if (is_pure_child(style) && !(ex_style & WS_EX_NOPARENTNOTIFY)) {
-    send_message(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, id), reinterpret_cast<LPARAM>(hwnd));
+  if (is_pure_child(created.style) && !(created.ex_style & WS_EX_NOPARENTNOTIFY)) {
+    send_message(created.parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, created.id),
+                 reinterpret_cast<LPARAM>(hwnd));
   }
   if (!IsWindow(hwnd)) return nullptr;
   if (dwStyle & WS_VISIBLE) show_created_window(hwnd);
