@@ -44,4 +44,56 @@ show "ORVEN.get_entity_by_id($nested.entityID).class"
 show "ORVEN.get_top_entity_by_id($nested.entityID)"
 show "ORVEN.get_entity_by_id($brick.entityID).name"
 show "ORVEN.get_entity_by_id(123_456)"
+
+section "Geometry: a polygon put in order, a ray through glass"
+show "ORVEN::Geometry.sort_polygon_points([[1, 1, 0], [0, 0, 0], [1, 0, 0], [0, 1, 0], [1, 1, 0]])"
+show "ORVEN::Geometry.angle_between_vectors([1, 0, 0], [0, 1, 0], [0, 0, -1])"
+$glass = model.materials.add("Glass")
+$glass.alpha = 0.3
+$window = model.entities.add_group
+$window.entities.add_face([100, 0, 10], [110, 0, 10], [110, 10, 10], [100, 10, 10]).material = $glass
+model.entities.add_face([100, 0, 0], [110, 0, 0], [110, 10, 0], [100, 10, 0])
+puts "  a pane of 'Glass' (alpha 0.3) in a group at z = 10, above a bare floor at z = 0; looking down from z = 50:"
+show "Sketchup.active_model.raytest([105, 5, 50], [0, 0, -1]).then { |at, path| [at, path.map(&:typename)] }"
+show "ORVEN::Geometry.raytest3([105, 5, 50], [0, 0, -1]).then { |at, path| [at, path.map(&:typename)] }"
+show "ORVEN::Geometry.deepray1([105, 5, 50], [0, 0, -1]).map { |at, path| at.z }"
+show "ORVEN::Geometry.get_points_on_circle2d([0, 0, 0], 1, -1)"
+
+section "Groups: meshes from a nested model, a box split in two"
+def box(entities, x)
+  [[[x, 0, 0], [x, 1, 0], [x + 1, 1, 0], [x + 1, 0, 0]], [[x, 0, 1], [x + 1, 0, 1], [x + 1, 1, 1], [x, 1, 1]],
+   [[x, 0, 0], [x + 1, 0, 0], [x + 1, 0, 1], [x, 0, 1]], [[x + 1, 0, 0], [x + 1, 1, 0], [x + 1, 1, 1], [x + 1, 0, 1]],
+   [[x + 1, 1, 0], [x, 1, 0], [x, 1, 1], [x + 1, 1, 1]], [[x, 1, 0], [x, 0, 0], [x, 0, 1], [x, 1, 1]]]
+    .each { |corners| entities.add_face(corners) }
+end
+$house = model.entities.add_group
+$house.transformation = Geom::Transformation.translation([200, 0, 0])
+box($house.entities, 0)
+$shed = $house.entities.add_group
+box($shed.entities, 3)
+puts "  a unit box in a group at x = 200, and a second box in a group nested inside it:"
+show "ORVEN::Group.get_triangular_meshes($house, true, $house.transformation).map(&:count_polygons)"
+show "ORVEN::Group.get_vertices_from_faces2($house).map(&:size)"
+show "ORVEN::Group.calc_centre_of_mass($house, false, $house.transformation)"
+show "ORVEN::Group.get_bounding_box_from_faces($house) { false }.max"
+$halves = ORVEN::Group.split($house, [200, 0, 0.5], Geom::Vector3d.new(0, 0, 1), model.entities, nil, false)
+puts "  split at z = 0.5 (nested group kept whole): each half holds faces, edges and a group"
+show "$halves.map { |h| h.entities.map(&:typename).tally }"
+show "$halves.map { |h| h.entities.grep(Sketchup::Face).map { |f| f.bounds.center.z }.minmax }"
+
+section "MultiLineText: a numbered log in a screen note"
+$log = ORVEN::MultiLineText.new(20, 20)
+$log.set_limit(3)
+$log.set_intro("Build log")
+%w[walls roof doors windows].each { |step| $log.puts("added #{step}") }
+$log.print(" (glass)")
+puts $log.get_entity.text.gsub(/^/, "  | ")
+show "$log.count"
+show "$log.set_position(400, 300) || $log.get_position"
+
+section "Literal text: written, then read back without eval"
+$value = { name: "Porch \"east\"", size: [2.5, -3, nil], tags: { "roof" => [:tile, true] } }
+show "ORVEN.inspect_element($value)"
+show "TestHost::Bridge.read_literal(ORVEN.inspect_element($value)) == $value"
+show "TestHost::Bridge.read_literal('[1, 2]; exit')"
 puts

@@ -19,8 +19,8 @@ module Sketchup
 
     private
 
-    def build_copy(entities)
-      entities.add_cpoint(@coords)
+    def build_copy(entities, transformation)
+      entities.add_cpoint(placed(Geom::Point3d.new(@coords), transformation))
     end
   end
 
@@ -64,8 +64,11 @@ module Sketchup
 
     private
 
-    def build_copy(entities)
-      entities.add_cline(@position, @finite ? self.end : direction)
+    def build_copy(entities, transformation)
+      origin = placed(position, transformation)
+      return entities.add_cline(origin, placed(self.end, transformation)) if @finite
+
+      entities.add_cline(origin, transformation ? transformation * direction : direction)
     end
   end
 end

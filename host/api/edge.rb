@@ -78,8 +78,8 @@ module Sketchup
 
     private
 
-    def build_copy(entities)
-      entities.add_line(@start.position, @end.position)
+    def build_copy(entities, transformation)
+      entities.add_line(placed(@start.position, transformation), placed(@end.position, transformation))
     end
   end
 end

@@ -11,17 +11,18 @@ module Sketchup
     Coords = HostStandIn::Coords
     private_constant :Coords
 
-    # The model, or the ComponentDefinition whose contents these are.
-    attr_reader :parent
+    # Stand-in internal: the model, or the ComponentDefinition whose contents these are (the host's
+    # Entities#parent from version 14, see entities_editing.rb).
+    attr_reader :owner
 
     def initialize(parent)
-      @parent = parent
+      @owner = parent
       @members = []
       @vertex_grid = HostStandIn::PointGrid.new
     end
 
     def model
-      @parent.is_a?(Model) ? @parent : @parent.model
+      @owner.is_a?(Model) ? @owner : @owner.model
     end
 
     # add_face(point, point, point, ...) or add_face([points]): three or more
@@ -163,7 +164,7 @@ module Sketchup
       HostStandIn::Check.kind(definition, ComponentDefinition)
       raise TypeError, "reference to deleted ComponentDefinition" unless definition.valid?
       raise ArgumentError, "the definition belongs to another model" unless definition.model.equal?(model)
-      return unless @parent.is_a?(ComponentDefinition) && definition.contains_definition?(@parent)
+      return unless @owner.is_a?(ComponentDefinition) && definition.contains_definition?(@owner)
 
       raise ArgumentError, "a definition cannot contain an instance of itself"
     end

@@ -113,7 +113,7 @@ module Sketchup
     end
 
     def parent
-      @entities.parent
+      @entities.owner
     end
 
     # nil when unpainted or when the material has been removed from the model.
@@ -185,10 +185,11 @@ module Sketchup
     end
 
     # Stand-in internal: a copy of this element, with its display properties
-    # and attributes, added to entities of the same model.
-    def copy_into(entities)
+    # and attributes, added to entities of the same model; placed by the
+    # transformation when one is given.
+    def copy_into(entities, transformation = nil)
       check_valid!
-      copy = build_copy(entities)
+      copy = build_copy(entities, transformation)
       copy.material = material
       copy.layer = layer
       copy.visible = visible?
@@ -196,6 +197,13 @@ module Sketchup
       copy.receives_shadows = receives_shadows?
       copy.copy_attributes_from(self)
       copy
+    end
+
+    private
+
+    # The point, moved by the transformation when there is one.
+    def placed(point, transformation)
+      transformation ? transformation * point : point
     end
   end
 end

@@ -81,8 +81,8 @@ module Sketchup
 
     private
 
-    def build_copy(entities)
-      copy = entities.add_face(@vertices.map(&:position))
+    def build_copy(entities, transformation)
+      copy = entities.add_face(@vertices.map { |vertex| placed(vertex.position, transformation) })
       copy.back_material = back_material
       copy
     end

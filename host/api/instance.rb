@@ -54,8 +54,8 @@ module HostStandIn
 
     private
 
-    def build_copy(entities)
-      copy = entities.add_instance(@definition, @transformation)
+    def build_copy(entities, transformation)
+      copy = entities.add_instance(@definition, transformation ? transformation * @transformation : @transformation)
       copy.name = @name
       copy
     end

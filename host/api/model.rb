@@ -19,9 +19,10 @@ module Sketchup
       @active_view = View.new(self)
     end
 
-    # Without an open editing context, the model's own entities.
+    # The entities of the innermost open group or component (model_editing.rb);
+    # without an open editing context, the model's own entities.
     def active_entities
-      @entities
+      @active_path&.last&.definition&.entities || @entities
     end
 
     def valid?

@@ -52,14 +52,20 @@ module Sketchup
       !@vector.nil?
     end
 
+    # A screen note (text_note.rb) has no place in the model: its box is empty.
     def bounds
+      return Geom::BoundingBox.new if note?
+
       Geom::BoundingBox.new.add(point)
     end
 
     private
 
-    def build_copy(entities)
-      entities.add_text(@text, @point, @vector)
+    def build_copy(entities, transformation)
+      return copy_note(entities, transformation) if note?
+
+      vector = @vector && transformation ? transformation * Geom::Vector3d.new(@vector) : @vector
+      entities.add_text(@text, placed(@point, transformation), vector)
     end
   end
 end

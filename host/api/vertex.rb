@@ -12,7 +12,7 @@ module Sketchup
     end
 
     def parent
-      @entities.parent
+      @entities.owner
     end
 
     def position

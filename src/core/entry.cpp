@@ -3,6 +3,9 @@
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
 #include "core/root_module.hpp"
+#include "geometry/geometry_module.hpp"
+#include "group/group_module.hpp"
+#include "text/multi_line_text.hpp"
 
 ORVEN_EXPORT void orven_init(void) {
   orven::guarded([]() -> VALUE {
@@ -13,6 +16,9 @@ ORVEN_EXPORT void orven_init(void) {
     orven::init_inspection(root);
     orven::init_numeric_utils(root);
     orven::init_entity_lookup(root);
+    orven::geometry::init_geometry(root);
+    orven::group::init_group(root);
+    orven::text::init_multi_line_text(root);
     return Qnil;
   });
 }

@@ -1,0 +1,282 @@
+#include "group/walk.hpp"
+
+#include "core/bridge.hpp"
+#include "core/host_api_cache.hpp"
+#include "geometry/host_geometry.hpp"
+#include "geometry/mat4.hpp"
+#include "group/instances.hpp"
+
+namespace orven::group {
+
+namespace {
+
+bool kind_of(VALUE value, VALUE klass) {
+  return RTEST(rb_obj_is_kind_of(value, klass));
+}
+
+void push(VALUE array, VALUE value) {
+  protect([&]() { return rb_ary_push(array, value); });
+}
+
+VALUE new_array() {
+  return protect([]() { return rb_ary_new(); });
+}
+
+// A fresh point or mesh from the host, transformed in place when there is a transformation.
+VALUE transformed(VALUE value, VALUE transformation) {
+  if (!NIL_P(transformation)) funcall(value, host_api.ids.transform_bang, transformation);
+  return value;
+}
+
+VALUE end_position(VALUE edge, ID which, VALUE transformation) {
+  const HostMethodIds& ids = host_api.ids;
+  return transformed(funcall(funcall(edge, which), ids.position), transformation);
+}
+
+// Calls `fn` with each of the face's vertex positions, transformed, in `vertices` order; the count is
+// read once.
+template <typename F>
+void each_face_position(VALUE face, VALUE transformation, F&& fn, std::uint32_t* count = nullptr) {
+  const HostMethodIds& ids = host_api.ids;
+  VALUE vertices = funcall(face, ids.vertices);
+  std::uint32_t n = to_u32(funcall(vertices, ids.length));
+  if (count != nullptr) *count = n;
+  for (std::uint32_t k = 0; k < n; ++k)
+    fn(transformed(funcall(funcall(vertices, ids.at, from_u32(k)), ids.position), transformation), n);
+  RB_GC_GUARD(vertices);
+}
+
+// Calls `fn` with the point list of each polygon of the mesh (1-based), reversed in place when mirrored.
+template <typename F>
+void each_polygon(VALUE mesh, bool mirrored, F&& fn) {
+  const HostMethodIds& ids = host_api.ids;
+  std::uint32_t count = to_u32(funcall(mesh, ids.count_polygons));
+  for (std::uint32_t j = 1; j <= count; ++j) {
+    VALUE points = funcall(mesh, ids.polygon_points_at, from_u32(j));
+    if (mirrored) {
+      points = protect([&]() { return rb_ary_reverse(rb_convert_type(points, T_ARRAY, "Array", "to_ary")); });
+    }
+    fn(points);
+  }
+  RB_GC_GUARD(mesh);
+}
+
+geometry::Vec3 corner(VALUE points, int index) {
+  return geometry::to_vec3(funcall(points, host_api.ids.aref, INT2FIX(index)));
+}
+
+// The faces of one level for the connected-meshes collector, in the order met, each pending until its
+// connected set has been emitted. Ruby containers keep the faces visible to the collector (an identity
+// Hash, so a face is found by identity and compaction may move it); they are emptied on every way out of
+// the level, exceptions included, so nothing of one level outlives it.
+class LevelFaces {
+ public:
+  explicit LevelFaces(bool used) {
+    if (!used) return;
+    static const ID compare_by_identity = rb_intern("compare_by_identity");
+    order_ = new_array();
+    state_ = protect([]() {
+      VALUE table = rb_hash_new();
+      rb_funcall(table, compare_by_identity, 0);
+      return table;
+    });
+  }
+  ~LevelFaces() {
+    if (NIL_P(order_)) return;
+    rb_ary_clear(order_);
+    rb_hash_clear(state_);
+  }
+  LevelFaces(const LevelFaces&) = delete;
+  LevelFaces& operator=(const LevelFaces&) = delete;
+
+  void add(VALUE face) {
+    protect([&]() {
+      if (NIL_P(rb_hash_lookup2(state_, face, Qnil))) {
+        rb_hash_aset(state_, face, Qtrue);
+        rb_ary_push(order_, face);
+      }
+      return Qnil;
+    });
+  }
+  bool pending(VALUE face) const { return rb_hash_lookup2(state_, face, Qnil) == Qtrue; }
+  void finish(VALUE face) {
+    protect([&]() { return rb_hash_aset(state_, face, Qfalse); });
+  }
+  // The first pending face, or nil.
+  VALUE next_pending() {
+    for (; next_ < RARRAY_LEN(order_); ++next_) {
+      VALUE face = rb_ary_entry(order_, next_);
+      if (pending(face)) return face;
+    }
+    return Qnil;
+  }
+
+ private:
+  VALUE order_ = Qnil;
+  VALUE state_ = Qnil;
+  long next_ = 0;
+};
+
+}  // namespace
+
+bool emits_polygons(Collector collector) {
+  return collector == Collector::face_triangles || collector == Collector::face_mesh ||
+         collector == Collector::connected_meshes;
+}
+
+VALUE transformation_or_nil(VALUE value) {
+  if (NIL_P(value) || kind_of(value, host_api.transformation)) return value;
+  return geometry::new_transformation(geometry::to_mat4(value));
+}
+
+bool is_mirroring(VALUE transformation) {
+  return !NIL_P(transformation) && geometry::is_flipped(geometry::to_mat4(transformation));
+}
+
+Walk::Walk(Collector collector, VALUE output)
+    : collector_(collector), output_(output), with_block_(rb_block_given_p() != 0) {}
+
+bool Walk::enters(VALUE entity) const {
+  if (!with_block_) return true;
+  return block_accepts(entity);
+}
+
+void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirrored) {
+  const HostMethodIds& ids = host_api.ids;
+  if (kind_of(container, host_api.component_instance)) container = funcall(container, ids.definition);
+  VALUE entities = funcall(container, ids.entities);
+  std::uint32_t count = to_u32(funcall(entities, ids.length));
+  VALUE level_points = collector_ == Collector::face_points_per_container ? new_array() : Qnil;
+  LevelFaces level_faces(collector_ == Collector::connected_meshes);
+
+  for (std::uint32_t i = 0; i < count; ++i) {
+    VALUE entity = funcall(entities, ids.at, from_u32(i));
+    bool target = false;
+    switch (collector_) {
+      case Collector::edge_bounds:
+      case Collector::edge_segments:
+      case Collector::edge_points:
+        target = kind_of(entity, host_api.edge);
+        break;
+      case Collector::construction_points:
+        target = kind_of(entity, host_api.construction_point) || kind_of(entity, host_api.construction_line);
+        break;
+      default:
+        target = kind_of(entity, host_api.face);
+        break;
+    }
+    if (target) {
+      if (collector_ == Collector::connected_meshes) {
+        level_faces.add(entity);
+      } else {
+        visit(entity, transformation, mirrored, level_points);
+      }
+      continue;
+    }
+    if (!recursive || !is_instance(entity) || !enters(entity)) continue;
+    VALUE nested = funcall(entity, ids.transformation);
+    if (!NIL_P(transformation)) nested = funcall(transformation, ids.mul, nested);
+    // Computed afresh from the accumulated transformation: two mirrorings cancel out.
+    run(entity, true, nested, emits_polygons(collector_) && is_mirroring(nested));
+  }
+
+  if (collector_ == Collector::face_points_per_container) push(output_, level_points);
+  if (collector_ == Collector::connected_meshes) {
+    for (VALUE face = level_faces.next_pending(); !NIL_P(face); face = level_faces.next_pending()) {
+      VALUE mesh = protect([]() { return rb_class_new_instance(0, nullptr, host_api.polygon_mesh); });
+      VALUE connected = funcall(face, ids.all_connected);
+      std::uint32_t n = to_u32(funcall(connected, ids.length));
+      for (std::uint32_t k = 0; k < n; ++k) {
+        VALUE member = funcall(connected, ids.at, from_u32(k));
+        if (!level_faces.pending(member)) continue;
+        each_polygon(funcall(member, ids.mesh), mirrored,
+                     [&](VALUE points) { funcall(mesh, ids.add_polygon, points); });
+        level_faces.finish(member);
+      }
+      // A host whose all_connected left out the face itself must not keep the loop going.
+      level_faces.finish(face);
+      push(output_, transformed(mesh, transformation));
+      RB_GC_GUARD(connected);
+    }
+  }
+  RB_GC_GUARD(entities);
+  RB_GC_GUARD(level_points);
+}
+
+void Walk::visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_points) {
+  const HostMethodIds& ids = host_api.ids;
+  switch (collector_) {
+    case Collector::edge_bounds: {
+      VALUE a = end_position(entity, ids.start, transformation);
+      VALUE b = end_position(entity, ids.end, transformation);
+      funcall(output_, ids.add, a);
+      funcall(output_, ids.add, b);
+      break;
+    }
+    case Collector::edge_segments: {
+      VALUE a = end_position(entity, ids.start, transformation);
+      VALUE b = end_position(entity, ids.end, transformation);
+      push(output_, protect([&]() { return rb_assoc_new(a, b); }));
+      break;
+    }
+    case Collector::edge_points: {
+      VALUE a = end_position(entity, ids.start, transformation);
+      VALUE b = end_position(entity, ids.end, transformation);
+      push(output_, a);
+      push(output_, b);
+      break;
+    }
+    case Collector::face_bounds:
+      each_face_position(entity, transformation,
+                         [&](VALUE p, std::uint32_t) { funcall(output_, ids.add, p); });
+      break;
+    case Collector::face_points:
+      each_face_position(entity, transformation, [&](VALUE p, std::uint32_t) { push(output_, p); });
+      break;
+    case Collector::face_points_per_container:
+      each_face_position(entity, transformation, [&](VALUE p, std::uint32_t) { push(level_points, p); });
+      break;
+    case Collector::face_loops: {
+      VALUE loop = Qnil;
+      each_face_position(entity, transformation, [&](VALUE p, std::uint32_t n) {
+        if (NIL_P(loop)) loop = protect([&]() { return rb_ary_new_capa(static_cast<long>(n)); });
+        push(loop, p);
+      });
+      push(output_, NIL_P(loop) ? new_array() : loop);
+      break;
+    }
+    case Collector::construction_points:
+      if (kind_of(entity, host_api.construction_point)) {
+        push(output_, transformed(funcall(entity, ids.position), transformation));
+      } else {
+        // A construction line's ends are points already; a line without ends has nil there.
+        for (ID which : {ids.start, ids.end}) {
+          VALUE point = funcall(entity, which);
+          if (!NIL_P(point)) push(output_, transformed(point, transformation));
+        }
+      }
+      break;
+    case Collector::face_triangles:
+      each_polygon(transformed(funcall(entity, ids.mesh), transformation), mirrored,
+                   [&](VALUE points) { push(output_, points); });
+      break;
+    case Collector::face_mesh:
+      each_polygon(transformed(funcall(entity, ids.mesh), transformation), mirrored,
+                   [&](VALUE points) { funcall(output_, ids.add_polygon, points); });
+      break;
+    case Collector::area_moments:
+      each_polygon(transformed(funcall(entity, ids.mesh), transformation), false, [&](VALUE points) {
+        geometry::Vec3 p0 = corner(points, 0);
+        geometry::Vec3 p1 = corner(points, 1);
+        geometry::Vec3 p2 = corner(points, 2);
+        double weight = geometry::length(geometry::cross(p1 - p0, p2 - p0));
+        moments_.weight += weight;
+        moments_.moment = moments_.moment + (p0 + p1 + p2) * weight;
+      });
+      break;
+    case Collector::connected_meshes:
+      break;  // gathered per level by run
+  }
+}
+
+}  // namespace orven::group
