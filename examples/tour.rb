@@ -96,4 +96,18 @@ $value = { name: "Porch \"east\"", size: [2.5, -3, nil], tags: { "roof" => [:til
 show "ORVEN.inspect_element($value)"
 show "TestHost::Bridge.read_literal(ORVEN.inspect_element($value)) == $value"
 show "TestHost::Bridge.read_literal('[1, 2]; exit')"
+
+section "Keys by name, and keys typed into the host"
+show 'ORVEN::Keyboard.get_key_code("Ctrl")'
+show 'ORVEN::Keyboard.get_key_code("numpad+")'
+show 'ORVEN::Keyboard.get_key_code("\u2190")'
+show "ORVEN::Keyboard.get_key_name(21)"
+show "ORVEN::Keyboard.get_key_code(:ctrl)"
+puts "  Shift and A sent with SendInput to the host's view; its thread sees them once it reads them:"
+show "[0x10, 0x41].map { |vk| ORVEN::Keyboard.send_keyboard_input(vk, 0, 0, 0) }"
+show "ORVEN::Keyboard.keys_down?('shift', 'a')"
+show "TestHost.pump(10) || ORVEN::Keyboard.keys_down?('shift', 'a')"
+show "TestHost.received(TestHost.windows[:viewport]).select { |m, *| m == 0x102 }.map { |_, c, _| c.chr }"
+[0x41, 0x10].each { |vk| ORVEN::Keyboard.send_keyboard_input(vk, 0, 2, 0) }
+TestHost.pump(10)
 puts

@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the literal reader's fuzz target for a fixed time, the sanitizer build,
-# then the normal build, whose ctest summary closes the output.
+# Builds and runs every test: the literal reader's fuzz target for a fixed time, the sanitizer build, the
+# Windows DLL (one build per Ruby ABI, checked after linking), then the normal build, whose ctest run
+# holds the Linux tests and the same Ruby tests under Wine side by side and closes the output with its
+# summary.
+#
+# Usage: scripts/test.sh [--linux-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+linux_only=false
+[[ ${1:-} == --linux-only ]] && linux_only=true
+export ORVEN_CACHE_DIR=${ORVEN_CACHE_DIR:-$HOME/.cache/orven}
 
-run_leg() {
-  local preset=$1
-  echo "== ${preset}: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== ${preset}: tests"
-  ctest --preset "$preset" -j2
-}
+bash scripts/setup.sh
 
 echo "== fuzzing the literal reader"
 mkdir -p build
@@ -23,5 +22,33 @@ if ! bash scripts/fuzz.sh 20 >build/fuzz.log 2>&1; then
 fi
 grep -E '^(Done|stat::number_of_executed_units)' build/fuzz.log || true
 
-run_leg asan
-run_leg default
+echo "== asan: configure and build"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+echo "== asan: tests"
+ctest --preset asan -j2
+
+wine_builds=()
+if ! $linux_only; then
+  echo "== windows: Ruby for x64-mingw32 (cached after the first run) and the Wine prefix"
+  bash scripts/windows/build-ruby.sh all
+  bash scripts/windows/wine-prefix.sh
+  for version in 3.1 2.7; do
+    [[ -f $ORVEN_CACHE_DIR/ruby-$version-x64-mingw32/.orven-build-stamp ]] || continue
+    preset=windows-ruby${version//./}
+    echo "== windows: the DLL against Ruby $version"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    wine_builds+=("$version=$PWD/build-win${version//./}")
+  done
+  # shellcheck source=windows/wine-env.sh
+  . scripts/windows/wine-env.sh
+  orven_wineserver_start
+  trap orven_wineserver_stop EXIT
+fi
+
+echo "== default: configure and build"
+cmake --preset default -DORVEN_WINE_BUILDS="$(IFS=';'; echo "${wine_builds[*]:-}")" >/dev/null
+cmake --build --preset default
+echo "== default: tests (ruby/* on Linux, wine27/* and wine31/* under Wine)"
+ctest --preset default -j2

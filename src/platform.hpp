@@ -14,12 +14,16 @@
 #include <shlwapi.h>
 // UTF-16 literal of the platform's WCHAR type.
 #define ORVEN_WIDE(text) L##text
-// A C function the shared object exports (the extension initialisers).
+// A C function the shared object exports (an extension initialiser).
 #define ORVEN_EXPORT extern "C" __declspec(dllexport)
+// The library's entry: the .def file exports it under the initialisers' names, not under its own.
+#define ORVEN_ENTRY extern "C"
 #else
 #include <winsim/windows.h>
 #define ORVEN_WIDE(text) u##text
 #define ORVEN_EXPORT extern "C" __attribute__((visibility("default")))
+// Visible to the link step, whose version script exports it under the initialisers' names only.
+#define ORVEN_ENTRY extern "C" __attribute__((visibility("default")))
 #endif
 
 #include <string>

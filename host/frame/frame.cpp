@@ -118,6 +118,8 @@ Frame build_frame(int version) {
                                    : create_system_child(kStatusBarClass, frame.main, status);
   frame.viewport = create_child(viewport_class(version), frame.main,
                                 {kBar, kBar + kScenes, kWidth - kBar, kHeight - kStatus - kBar});
+  // Once the window is up, the host's main window is active and its view has the keyboard focus.
+  SetFocus(frame.viewport);
   return frame;
 }
 

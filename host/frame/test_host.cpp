@@ -9,6 +9,7 @@
 #include "frame.hpp"
 #include "message_log.hpp"
 #include "pump.hpp"
+#include "sim_controls.hpp"
 
 namespace {
 
@@ -102,6 +103,70 @@ VALUE post_message(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
   return orven::from_bool(posted == TRUE);
 }
 
+// The simulation's input controls (NotImplementedError on real Windows; tests skip unless simulated?).
+
+VALUE simulated_p(VALUE) { return orven::from_bool(host::simulated()); }
+
+VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
+
+// One record SendInput accepted, as a Hash: its type (:mouse, :keyboard or :hardware) and its fields.
+VALUE input_record(const INPUT& input) {
+  VALUE hash = protect([]() { return rb_hash_new(); });
+  auto put = [&](const char* key, VALUE value) {
+    protect([&]() { return rb_hash_aset(hash, symbol(key), value); });
+  };
+  switch (input.type) {
+    case INPUT_MOUSE:
+      put("type", symbol("mouse"));
+      put("dx", INT2NUM(input.mi.dx));
+      put("dy", INT2NUM(input.mi.dy));
+      put("mouse_data", UINT2NUM(input.mi.mouseData));
+      put("flags", UINT2NUM(input.mi.dwFlags));
+      put("time", UINT2NUM(input.mi.time));
+      put("extra_info", orven::from_u64(input.mi.dwExtraInfo));
+      break;
+    case INPUT_KEYBOARD:
+      put("type", symbol("keyboard"));
+      put("vk", UINT2NUM(input.ki.wVk));
+      put("scan", UINT2NUM(input.ki.wScan));
+      put("flags", UINT2NUM(input.ki.dwFlags));
+      put("time", UINT2NUM(input.ki.time));
+      put("extra_info", orven::from_u64(input.ki.dwExtraInfo));
+      break;
+    default:
+      put("type", symbol("hardware"));
+      put("msg", UINT2NUM(input.hi.uMsg));
+      put("wparam_l", UINT2NUM(input.hi.wParamL));
+      put("wparam_h", UINT2NUM(input.hi.wParamH));
+      break;
+  }
+  return hash;
+}
+
+VALUE sent_input(VALUE) {
+  std::vector<INPUT> records = host::sent_input();
+  VALUE list = protect([]() { return rb_ary_new(); });
+  for (const INPUT& input : records) {
+    VALUE record = input_record(input);
+    protect([&]() { return rb_ary_push(list, record); });
+  }
+  return list;
+}
+
+VALUE clear_sent_input(VALUE) {
+  host::clear_sent_input();
+  return Qnil;
+}
+
+// TestHost.set_key_state(vk, down, toggled = false)
+VALUE set_key_state(int argc, const VALUE* argv, VALUE) {
+  orven::check_argc(argc, 2, 3);
+  std::int32_t vk = orven::to_i32(argv[0]);
+  if (vk < 0 || vk > 0xFF) orven::raise_argument_error("a virtual key is 0 to 255");
+  host::set_key_state(static_cast<BYTE>(vk), RTEST(argv[1]), argc == 3 && RTEST(argv[2]));
+  return Qnil;
+}
+
 // TestHost::Bridge: the library's text and Array conversions, for tests that check them directly.
 
 VALUE bridge_to_wide(VALUE, VALUE string) {
@@ -157,6 +222,10 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<clear_received>(test_host, "clear_received");
     orven::define_module_function<send_message>(test_host, "send_message");
     orven::define_module_function<post_message>(test_host, "post_message");
+    orven::define_module_function<simulated_p>(test_host, "simulated?");
+    orven::define_module_function<sent_input>(test_host, "sent_input");
+    orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");
+    orven::define_module_function<set_key_state>(test_host, "set_key_state");
 
     VALUE bridge = rb_define_module_under(test_host, "Bridge");
     orven::define_module_function<bridge_to_wide>(bridge, "to_wide");

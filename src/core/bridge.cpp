@@ -46,11 +46,11 @@ std::int32_t to_i32(VALUE value) {
     if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<std::int32_t>(n);
   }
   // The interpreter's conversion: Floats truncate, out-of-range values raise RangeError, others TypeError.
-  return static_cast<std::int32_t>(protect([&]() -> long { return rb_num2int(value); }));
+  return static_cast<std::int32_t>(protect([&]() -> long { return NUM2INT(value); }));
 }
 
 std::uint32_t to_u32(VALUE value) {
-  return static_cast<std::uint32_t>(protect([&]() -> unsigned long { return rb_num2uint(value); }));
+  return static_cast<std::uint32_t>(protect([&]() -> unsigned long { return NUM2UINT(value); }));
 }
 
 std::int64_t to_i64(VALUE value) {

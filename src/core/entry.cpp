@@ -5,9 +5,10 @@
 #include "core/root_module.hpp"
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
+#include "input/keyboard_module.hpp"
 #include "text/multi_line_text.hpp"
 
-ORVEN_EXPORT void orven_init(void) {
+ORVEN_ENTRY void orven_init(void) {
   orven::guarded([]() -> VALUE {
     VALUE root = orven::protect([]() { return rb_define_module("ORVEN"); });
     // The cache comes first: the methods and the later initialisers read it. Without the host's Ruby
@@ -19,6 +20,8 @@ ORVEN_EXPORT void orven_init(void) {
     orven::geometry::init_geometry(root);
     orven::group::init_group(root);
     orven::text::init_multi_line_text(root);
+    // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
+    orven::input::init_keyboard(root);
     return Qnil;
   });
 }

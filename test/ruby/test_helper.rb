@@ -8,17 +8,25 @@ module OrvenTest
   LIBRARY = "orvenlib27_win64".freeze
   LIBRARY_NAMES = %w[orvenlib20_win32 orvenlib20_win64 orvenlib22_win64 orvenlib25_win64 orvenlib27_win64].freeze
 
-  # Boots the host stand-in of major version `version` and loads the library into it.
+  # Boots the host stand-in of major version `version` and loads the library into it. Files that boot
+  # the same version may share a process (they do under Wine, where a process costs seconds).
   def self.boot(version: 17, library: LIBRARY)
-    require "test_host"
-    TestHost.boot(version: version)
+    if @booted_version
+      raise "this process runs host version #{@booted_version}, not #{version}" unless @booted_version == version
+    else
+      require "test_host"
+      TestHost.boot(version: version)
+      @booted_version = version
+    end
     require library
   end
 
   # Runs Ruby `code` in a new interpreter with this process's load path; returns [output, success].
   def self.run_ruby(code)
     includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
-    args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] } + ["-e", code]
+    args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] }
+    args << "--disable-gems" unless defined?(Gem::Specification) # as this process was started
+    args += ["-e", code]
     output, status = Open3.capture2e(*args)
     [output, status.success?]
   end

@@ -102,6 +102,11 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
       if (lParam) position_changed(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
       return 0;
+    case WM_ACTIVATE:
+      // A window being activated takes the focus, unless it is minimized.
+      if (LOWORD(wParam) != WA_INACTIVE && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_MINIMIZE)) SetFocus(hWnd);
+      return 0;
+    case WM_NCACTIVATE:
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
       return TRUE;

@@ -1,9 +1,10 @@
-// GetMessageW, PeekMessageW, DispatchMessageW, TranslateMessage (win32-semantics 6.2, 6.3).
+// GetMessageW, PeekMessageW, DispatchMessageW (win32-semantics 6.2, 6.3).
 //
 // Retrieval order: sent messages from other threads (run, never returned), posted messages (FIFO,
-// first match), WM_QUIT, then a WM_TIMER generated for an expired timer. When GetMessageW finds
-// nothing and the thread has a timer matching the filter, virtual time passes to that timer's due
-// time; otherwise the thread blocks for real until another thread posts, sends or sets a timer.
+// first match), WM_QUIT, input messages (first match; reading a key message updates the thread's key
+// state), then a WM_TIMER generated for an expired timer. When GetMessageW finds nothing and the
+// thread has a timer matching the filter, virtual time passes to that timer's due time; otherwise the
+// thread blocks for real until another thread posts, sends, sets a timer or delivers input.
 #include <algorithm>
 
 #include "state.hpp"
@@ -50,6 +51,14 @@ Timer* earliest_timer(State& s, ThreadQueue& queue, const Filter& filter) {
   return best;
 }
 
+// A key message leaves the input queue: the thread's key state now shows the key as the message has
+// it.
+void take_key_message(ThreadQueue& queue, std::deque<KeyMessage>::iterator taken) {
+  UINT message = taken->msg.message;
+  apply_key_transition(queue.key_state, taken->key, message == WM_KEYDOWN || message == WM_SYSKEYDOWN);
+  queue.input.erase(taken);
+}
+
 Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
   State& s = state();
   Lock lock(s.mutex);
@@ -74,6 +83,19 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
                 POINT{0, 0}};
         if (remove) queue.quit = false;
         return Outcome::quit;
+      }
+    }
+    if (filter.classes & QS_KEY) {
+      auto key = std::find_if(queue.input.begin(), queue.input.end(), [&](const KeyMessage& m) {
+        return filter.accepts(s, m.msg.hwnd, m.msg.message);
+      });
+      if (key != queue.input.end()) {
+        // The thread keyboard hooks (WH_KEYBOARD) run here, with HC_ACTION when the message is removed
+        // and HC_NOREMOVE otherwise, while the key state still shows the state before the message; a
+        // hook that returns nonzero discards the message.
+        *out = key->msg;
+        if (remove) take_key_message(queue, key);
+        return Outcome::message;
       }
     }
     Timer* timer = (filter.classes & QS_TIMER) ? earliest_timer(s, queue, filter) : nullptr;
@@ -122,10 +144,6 @@ BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
   Outcome outcome = retrieve(lpMsg, Filter{hWnd, wMsgFilterMin, wMsgFilterMax, requested_classes(wRemoveMsg)},
                              (wRemoveMsg & PM_REMOVE) != 0, false);
   return outcome == Outcome::message || outcome == Outcome::quit;
-}
-
-BOOL WINAPI TranslateMessage(const MSG*) {
-  return FALSE;
 }
 
 LRESULT WINAPI DispatchMessageW(const MSG* lpMsg) {

@@ -26,6 +26,7 @@ State* create_state() {
   auto* s = new State;
   s->clock_ms = kClockStartMs;
   s->next_handle = kFirstHandle;
+  s->cursor = POINT{metrics::kScreenWidth / 2, metrics::kScreenHeight / 2};
   register_system_classes(*s);
   add_root(*s, s->desktop, u"#32769", WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VISIBLE,
            RECT{0, 0, metrics::kScreenWidth, metrics::kScreenHeight});

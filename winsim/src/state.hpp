@@ -4,6 +4,7 @@
 
 #include <winsim/windows.h>
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -84,15 +85,31 @@ struct Timer {
   std::uint64_t order = 0;  // ties between equal due times go to the earlier armed timer
 };
 
+// 256 bytes, one per virtual key: 0x80 down, 0x01 toggled.
+using KeyState = std::array<BYTE, 256>;
+
+// A key message waiting in a thread's input queue, with the key whose state it changes when the
+// thread reads it (the left or right key where the message names the generic Shift, Ctrl or Alt).
+struct KeyMessage {
+  MSG msg;
+  BYTE key;
+};
+
 struct ThreadQueue {
   DWORD thread_id = 0;
   std::deque<MSG> posted;
+  std::deque<KeyMessage> input;  // retrieved after the posted messages and WM_QUIT
   std::deque<std::shared_ptr<SentMessage>> sent;
   std::vector<Timer> timers;
   bool quit = false;
   int quit_code = 0;
   UINT_PTR next_timer_id = 0x7FFF;
   std::condition_variable wake;  // posted, sent, replied, timer set, clock moved
+  // The thread's input context: its active and focus windows, and its key state as of the last key
+  // message it read.
+  HWND active = nullptr;
+  HWND focus = nullptr;
+  KeyState key_state{};
 };
 
 struct State {
@@ -106,6 +123,14 @@ struct State {
   std::uintptr_t next_handle = 0;
   HWND desktop = nullptr;
   HWND message_root = nullptr;
+  // System-wide input: the window whose thread receives keyboard input, the asynchronous key state
+  // (besides down and toggled, 0x40 marks a key pressed since GetAsyncKeyState last looked at it),
+  // the cursor, and what SendInput accepted (for the control API).
+  HWND foreground = nullptr;
+  KeyState async_key_state{};
+  bool alt_released_alone = false;  // Alt went down alone: its release is WM_SYSKEYUP
+  POINT cursor{};
+  std::vector<INPUT> sent_input;
 };
 
 // The process-wide state, created on first use with the desktop and the system classes. It is
@@ -147,6 +172,21 @@ bool receive_one_sent_message(State& s, Lock& lock, ThreadQueue& queue);
 // WM_NCDESTROY children-first, then the handles become invalid (the last stage of DestroyWindow,
 // also used when creation is aborted).
 void free_window(HWND hwnd);
+
+// ---- input (key_state.cpp, keyboard_layout.cpp) -----------------------------------------------
+// A key going down or up in a key state: a press of a key that was up flips its toggle bit, and the
+// generic Shift, Ctrl and Alt entries follow their left and right keys.
+void apply_key_transition(KeyState& keys, BYTE key, bool down);
+// The same in the system's key state, where a press is also remembered until GetAsyncKeyState reports
+// it (caller holds the lock).
+void apply_async_key_transition(State& s, BYTE key, bool down);
+// The left or right key for a generic Shift, Ctrl or Alt, as the keyboard tells them apart: right
+// Shift by its scan code, right Ctrl and Alt by the extended-key flag. Other keys are unchanged.
+BYTE specific_key(BYTE key, WORD scan, bool extended);
+// The generic key of a left or right Shift, Ctrl or Alt; other keys are unchanged.
+BYTE generic_key(BYTE key);
+// MapVirtualKeyW for the US layout (caller need not hold the lock: the layout is constant).
+UINT map_virtual_key(UINT code, UINT type);
 
 // ---- timers (timers.cpp); caller holds the lock ------------------------------------------------
 void kill_window_timers(State& s, HWND hwnd);

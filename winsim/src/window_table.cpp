@@ -65,7 +65,14 @@ void forget_window(State& s, HWND hwnd) {
     auto& posted = queue->posted;
     posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
+    auto& input = queue->input;
+    input.erase(
+        std::remove_if(input.begin(), input.end(), [&](const KeyMessage& m) { return m.msg.hwnd == hwnd; }),
+        input.end());
+    if (queue->focus == hwnd) queue->focus = nullptr;
+    if (queue->active == hwnd) queue->active = nullptr;
   }
+  if (s.foreground == hwnd) s.foreground = nullptr;
   for (auto& entry : s.windows) {
     if (entry.second->owner == hwnd) entry.second->owner = nullptr;
   }

@@ -2,7 +2,10 @@
 // simulated system. Everything here is thread-safe.
 #pragma once
 
+#include <winsim/windows.h>
+
 #include <cstdint>
+#include <vector>
 
 namespace winsim {
 
@@ -16,5 +19,15 @@ void advance_ms(std::uint64_t ms);
 
 // Earliest due time of the calling thread's timers (window and thread timers); false if it has none.
 bool next_timer_due_ms(std::uint64_t& due);
+
+// Every record SendInput accepted since the last clear_sent_input(), oldest first, as the caller
+// filled it in (whatever became of the event afterwards).
+std::vector<INPUT> sent_input();
+void clear_sent_input();
+
+// Sets a key as if it had been pressed or released long ago: in the calling thread's key state
+// (GetKeyState, GetKeyboardState) and in the system's (GetAsyncKeyState), down or up and toggled or
+// not. Setting a left or right Shift, Ctrl or Alt key updates the generic key of the pair too.
+void set_key_state(BYTE vk, bool down, bool toggled);
 
 }  // namespace winsim

@@ -35,6 +35,10 @@ const std::vector<Check>& all_checks() {
       {"frameless_geometry", check_frameless_geometry},
       {"utf8_conversion", check_utf8_conversion},
       {"string_functions", check_string_functions},
+      {"focus_changes", check_focus_changes},
+      {"send_input_refusals", check_send_input_refusals},
+      {"key_input", check_key_input},
+      {"system_keys", check_system_keys},
   };
   return checks;
 }

@@ -41,3 +41,7 @@ Mismatches check_classes();
 Mismatches check_frameless_geometry();
 Mismatches check_utf8_conversion();
 Mismatches check_string_functions();
+Mismatches check_focus_changes();
+Mismatches check_send_input_refusals();
+Mismatches check_key_input();
+Mismatches check_system_keys();

@@ -70,6 +70,12 @@ const char* message_name(UINT message) {
     NAME(WM_NCPAINT)
     NAME(WM_ERASEBKGND)
     NAME(WM_PAINT)
+    NAME(WM_KEYDOWN)
+    NAME(WM_KEYUP)
+    NAME(WM_CHAR)
+    NAME(WM_SYSKEYDOWN)
+    NAME(WM_SYSKEYUP)
+    NAME(WM_SYSCHAR)
     NAME(WM_TIMER)
     NAME(WM_PARENTNOTIFY)
     NAME(WM_USER)
@@ -180,6 +186,14 @@ void Recorder::pump() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
     dispatch(msg);
+}
+
+void Recorder::pump_translated() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    dispatch(msg);
+  }
 }
 
 MSG Recorder::wait_for(UINT message, HWND filter) {

@@ -68,6 +68,8 @@ class Recorder {
   LRESULT dispatch(const MSG& msg);
   // Dispatches what PeekMessageW returns until nothing is left.
   void pump();
+  // The same, translating key messages into character messages first, as a message loop does.
+  void pump_translated();
   // GetMessageW (with the window filter) until `message` comes, which is returned undispatched;
   // other messages are dispatched on the way.
   MSG wait_for(UINT message, HWND filter = nullptr);
