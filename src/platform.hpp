@@ -28,6 +28,11 @@
 
 #include <string>
 
+// Layouts the library hands to Windows, asserted in both builds (x64).
+static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16, "POINT and RECT");
+static_assert(sizeof(MSG) == 48, "MSG");
+static_assert(sizeof(INPUT) == 40, "INPUT");
+
 namespace orven {
 using WString = std::basic_string<WCHAR>;
 }  // namespace orven
