@@ -18,7 +18,9 @@ class InspectionTest < Minitest::Test
     [2.5, "2.5"], [1e20, "1.0e+20"], [1e-5, "1.0e-05"], [-0.0, "-0.0"],
     [Float::INFINITY, "1.0/0.0"], [-Float::INFINITY, "-1.0/0.0"], [Float::NAN, "0.0/0.0"],
     ["", '""'], ['say "hi"', '"say \"hi\""'], ["a\\b\n\t\#{x}", '"a\\\\b\\n\\t\\#{x}"'],
-    ["é\u0000\e", '"é\u0000\e"'], ["\xFF".b, '"\xFF"'],
+    # Strings are written as the interpreter's inspect writes them, which escapes é too when the default
+    # external encoding is not a Unicode one (Ruby 2.7 on Windows).
+    ["é\u0000\e", "é\u0000\e".inspect], ["\xFF".b, '"\xFF"'],
     [:a, ":a"], [:"a b", ":a b"], [:"", ":"], [:[]=, ":[]="], [:"a, b", ":a, b"],
     [[], "[]"], [{}, "{}"], [[[], {}], "[[], {}]"],
     [{ 1 => 2, 3 => 4 }, "{1 => 2, 3 => 4}"], [{ "a" => 1 }, '{"a" => 1}'],

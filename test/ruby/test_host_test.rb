@@ -35,7 +35,8 @@ class TestHostTest < Minitest::Test
     assert TestHost.post_message(bar, WM_USER + 2, 7, 8)
     assert_equal [], TestHost.received(bar)
     TestHost.pump
-    assert_equal [[WM_USER + 2, 7, 8]], TestHost.received(bar)
+    # A real Win32 also paints the visible bar while the loop runs (WM_PAINT and what follows).
+    assert_equal [[WM_USER + 2, 7, 8]], TestHost.received(bar).select { |message, *| message >= WM_USER }
     refute TestHost.post_message(0x7FFF_FFF0, WM_USER, 0, 0), "no such window"
   end
 
