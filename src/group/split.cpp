@@ -49,13 +49,11 @@ VALUE members_of(VALUE entities, VALUE klass) {
 
 // The plane's frame: z along the normal, origin at `origin`.
 Mat4 plane_frame(Vec3 origin, Vec3 normal) {
-  Vec3 x = std::fabs(normal.z) < geometry::kParallelCosine ? Vec3{-normal.y, normal.x, 0.0}
-                                                           : Vec3{normal.z, 0.0, -normal.x};
   Vec3 z = geometry::normalized(normal);
-  x = geometry::normalized(x);
+  geometry::PlaneAxes axes = geometry::plane_axes(z);
   Mat4 frame;
-  frame.set_row(0, x);
-  frame.set_row(1, geometry::normalized(geometry::cross(z, x)));
+  frame.set_row(0, axes.u);
+  frame.set_row(1, axes.v);
   frame.set_row(2, z);
   frame.set_row(3, origin);
   return frame;

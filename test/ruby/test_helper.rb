@@ -25,7 +25,8 @@ module OrvenTest
   def self.run_ruby(code)
     includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
     args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] }
-    args << "--disable-gems" unless defined?(Gem::Specification) # as this process was started
+    # Without RubyGems in this interpreter (the Wine runs), the child goes without it too.
+    args << "--disable-gems" unless defined?(Gem::Specification)
     args += ["-e", code]
     output, status = Open3.capture2e(*args)
     [output, status.success?]
