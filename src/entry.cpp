@@ -1,5 +1,6 @@
-// The extension's entry: the interpreter calls it once, under any of the library's five export names
-// (the link step gives this one function all five), and it builds the module tree in a fixed order.
+// The extension's entry, above the modules it initialises: the interpreter calls it once, under any of
+// the library's five export names (the link step gives this one function all five), and it builds the
+// module tree in a fixed order.
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
 #include "core/root_module.hpp"
