@@ -26,9 +26,7 @@ echo "== asan: configure and build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 echo "== asan: tests"
-# A test that fails is run once more before it counts: LeakSanitizer's exit-time scan of the interpreter's
-# threads has crashed by itself now and then; a real fault fails twice.
-ctest --preset asan -j2 --repeat until-pass:2
+ctest --preset asan -j2
 
 wine_builds=()
 if ! $linux_only; then
@@ -53,4 +51,4 @@ echo "== default: configure and build"
 cmake --preset default -DORVEN_WINE_BUILDS="$(IFS=';'; echo "${wine_builds[*]:-}")" >/dev/null
 cmake --build --preset default
 echo "== default: tests (ruby/* on Linux, wine27/* and wine31/* under Wine)"
-ctest --preset default -j2 --repeat until-pass:2
+ctest --preset default -j2
