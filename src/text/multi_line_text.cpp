@@ -348,9 +348,10 @@ VALUE set_position(VALUE self, VALUE x, VALUE y) {
   VALUE ray = funcall(view, ids.pickray, x, y);
   VALUE target = funcall(funcall(ray, ids.aref, INT2FIX(0)), ids.plus, funcall(ray, ids.aref, INT2FIX(1)));
   funcall(holder, ids.move_bang, target);
+  // The host answers false when it had nothing to explode; the note then stays as it was.
   VALUE parts = funcall(holder, ids.explode);
-  parts = protect([&]() { return rb_convert_type(parts, T_ARRAY, "Array", "to_ary"); });
-  for (long i = 0; i < RARRAY_LEN(parts); ++i) {
+  parts = protect([&]() { return rb_check_array_type(parts); });
+  for (long i = 0; !NIL_P(parts) && i < RARRAY_LEN(parts); ++i) {
     VALUE part = rb_ary_entry(parts, i);
     if (RTEST(rb_obj_is_kind_of(part, host_api.text))) {
       log.entity = part;

@@ -163,6 +163,24 @@ class MultiLineTextTest < Minitest::Test
     assert_equal "[001]   a\n[002]   b\n", copy.get_entity.text
   end
 
+  # A host that answers false from explode (nothing exploded) leaves the note as it was.
+  def test_set_position_when_explode_answers_false
+    @log.puts("a")
+    entities = Sketchup.active_model.entities
+    def entities.add_group(*)
+      group = super
+      def group.explode
+        super
+        false
+      end
+      group
+    end
+    @log.set_position(200, 300)
+    assert_equal [200, 300], @log.get_position
+    @log.puts("b")
+    assert_equal "[001]   a\n[002]   b\n", note
+  end
+
   def test_survives_gc_stress
     GC.stress = true
     log = ORVEN::MultiLineText.new(10, 10)
