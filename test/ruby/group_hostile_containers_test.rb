@@ -94,7 +94,11 @@ class GroupHostileContainersTest < Minitest::Test
 
   # The faces of a level stay where the collector found them while scripts run, compaction included.
   def test_connected_meshes_survive_compaction_in_the_block
-    skip "this interpreter does not compact" unless GC.respond_to?(:compact)
+    begin
+      GC.compact
+    rescue NoMethodError, NotImplementedError
+      skip "this interpreter does not compact"
+    end
     group = model.entities.add_group
     add_box(group.entities)
     add_box(group.entities.add_group.entities, [5, 0, 0])
