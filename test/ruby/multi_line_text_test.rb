@@ -179,6 +179,8 @@ class MultiLineTextTest < Minitest::Test
     assert_equal [200, 300], @log.get_position
     @log.puts("b")
     assert_equal "[001]   a\n[002]   b\n", note
+  ensure
+    entities.singleton_class.send(:remove_method, :add_group)
   end
 
   def test_survives_gc_stress
