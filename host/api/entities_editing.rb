@@ -31,9 +31,12 @@ module Sketchup
     end
 
     # Replaces the instance by copies of its contents, placed by its
-    # transformation in the entities that hold it. Returns the copies.
+    # transformation in the entities that hold it. Returns the copies; false,
+    # with the instance left in place, when there is nothing to explode.
     def explode
       check_valid!
+      return false if @definition.entities.length.zero?
+
       parts = @definition.entities.map { |entity| entity.copy_into(@entities, @transformation) }.compact
       erase!
       parts

@@ -19,7 +19,7 @@ bool prune(VALUE instance, bool recursive) {
   funcall(instance, ids.make_unique);
   VALUE entities = instance_entities(instance);
   VALUE marked = protect([]() { return rb_ary_new(); });
-  std::uint32_t count = to_u32(funcall(entities, ids.length));
+  std::uint32_t count = count_of(entities, ids.length);
   for (std::uint32_t i = 0; i < count; ++i) {
     VALUE entity = funcall(entities, ids.at, from_u32(i));
     if (!is_instance(entity)) continue;

@@ -1,6 +1,8 @@
 #include "group/instances.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
@@ -10,6 +12,19 @@ namespace orven::group {
 bool is_instance(VALUE entity) {
   return RTEST(rb_obj_is_kind_of(entity, host_api.group)) ||
          RTEST(rb_obj_is_kind_of(entity, host_api.component_instance));
+}
+
+std::uint32_t count_of(VALUE collection, ID method) {
+  VALUE answer = funcall(collection, method);
+  auto source = [method]() { return std::string(" from '") + rb_id2name(method) + "'"; };
+  if (!FIXNUM_P(answer) && !RB_TYPE_P(answer, T_BIGNUM))
+    raise_type_error("Expected an Integer count" + source() + "!");
+  std::int64_t count = to_i64(answer);
+  if (count < 0 || count > UINT32_MAX) {
+    raise_range_error("Expected a count" + source() + " in 0..4294967295 but got " + std::to_string(count) +
+                      "!");
+  }
+  return static_cast<std::uint32_t>(count);
 }
 
 VALUE instance_entities(VALUE instance) {
@@ -26,12 +41,12 @@ namespace {
 VALUE find_group_definition(VALUE group) {
   const HostMethodIds& ids = host_api.ids;
   VALUE definitions = funcall(funcall(group, ids.model), ids.definitions);
-  std::uint32_t count = to_u32(funcall(definitions, ids.length));
+  std::uint32_t count = count_of(definitions, ids.length);
   for (std::uint32_t i = 0; i < count; ++i) {
     VALUE definition = funcall(definitions, ids.at, from_u32(i));
     if (!RTEST(funcall(definition, ids.group_p))) continue;
     VALUE instances = funcall(definition, ids.instances);
-    std::uint32_t n = to_u32(funcall(instances, ids.length));
+    std::uint32_t n = count_of(instances, ids.length);
     for (std::uint32_t k = 0; k < n; ++k) {
       if (funcall(instances, ids.at, from_u32(k)) == group) return definition;
     }

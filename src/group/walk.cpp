@@ -1,5 +1,10 @@
 #include "group/walk.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
 #include "geometry/host_geometry.hpp"
@@ -39,7 +44,7 @@ template <typename F>
 void each_face_position(VALUE face, VALUE transformation, F&& fn, std::uint32_t* count = nullptr) {
   const HostMethodIds& ids = host_api.ids;
   VALUE vertices = funcall(face, ids.vertices);
-  std::uint32_t n = to_u32(funcall(vertices, ids.length));
+  std::uint32_t n = count_of(vertices, ids.length);
   if (count != nullptr) *count = n;
   for (std::uint32_t k = 0; k < n; ++k)
     fn(transformed(funcall(funcall(vertices, ids.at, from_u32(k)), ids.position), transformation), n);
@@ -50,7 +55,7 @@ void each_face_position(VALUE face, VALUE transformation, F&& fn, std::uint32_t*
 template <typename F>
 void each_polygon(VALUE mesh, bool mirrored, F&& fn) {
   const HostMethodIds& ids = host_api.ids;
-  std::uint32_t count = to_u32(funcall(mesh, ids.count_polygons));
+  std::uint32_t count = count_of(mesh, ids.count_polygons);
   for (std::uint32_t j = 1; j <= count; ++j) {
     VALUE points = funcall(mesh, ids.polygon_points_at, from_u32(j));
     if (mirrored) {
@@ -66,55 +71,61 @@ geometry::Vec3 corner(VALUE points, int index) {
 }
 
 // The faces of one level for the connected-meshes collector, in the order met, each pending until its
-// connected set has been emitted. Ruby containers keep the faces visible to the collector (an identity
-// Hash, so a face is found by identity and compaction may move it); they are emptied on every way out of
-// the level, exceptions included, so nothing of one level outlives it.
+// connected set has been emitted. The set is native and keyed by identity, so that neither filling nor
+// searching it runs Ruby code (no Face#hash, no Hash method a script may have redefined, no Hash a
+// script may have frozen). While the level runs, a hidden Ruby object marks the faces: that keeps them
+// alive and pins them, so compaction cannot move a key of the set. Leaving the level, on any way out,
+// only detaches that object, with no interpreter call; the collector frees it later.
 class LevelFaces {
  public:
   explicit LevelFaces(bool used) {
-    if (!used) return;
-    static const ID compare_by_identity = rb_intern("compare_by_identity");
-    order_ = new_array();
-    state_ = protect([]() {
-      VALUE table = rb_hash_new();
-      rb_funcall(table, compare_by_identity, 0);
-      return table;
-    });
+    if (used) holder_ = protect([this]() { return rb_data_typed_object_wrap(0, this, &holder_type()); });
   }
   ~LevelFaces() {
-    if (NIL_P(order_)) return;
-    rb_ary_clear(order_);
-    rb_hash_clear(state_);
+    if (!NIL_P(holder_)) DATA_PTR(holder_) = nullptr;
   }
   LevelFaces(const LevelFaces&) = delete;
   LevelFaces& operator=(const LevelFaces&) = delete;
 
   void add(VALUE face) {
-    protect([&]() {
-      if (NIL_P(rb_hash_lookup2(state_, face, Qnil))) {
-        rb_hash_aset(state_, face, Qtrue);
-        rb_ary_push(order_, face);
-      }
-      return Qnil;
-    });
+    if (pending_.emplace(face, true).second) order_.push_back(face);
   }
-  bool pending(VALUE face) const { return rb_hash_lookup2(state_, face, Qnil) == Qtrue; }
+  bool pending(VALUE face) const {
+    auto found = pending_.find(face);
+    return found != pending_.end() && found->second;
+  }
   void finish(VALUE face) {
-    protect([&]() { return rb_hash_aset(state_, face, Qfalse); });
+    auto found = pending_.find(face);
+    if (found != pending_.end()) found->second = false;
   }
   // The first pending face, or nil.
   VALUE next_pending() {
-    for (; next_ < RARRAY_LEN(order_); ++next_) {
-      VALUE face = rb_ary_entry(order_, next_);
-      if (pending(face)) return face;
+    for (; next_ < order_.size(); ++next_) {
+      if (pending(order_[next_])) return order_[next_];
     }
     return Qnil;
   }
 
  private:
-  VALUE order_ = Qnil;
-  VALUE state_ = Qnil;
-  long next_ = 0;
+  static void mark(void* data) {
+    if (data == nullptr) return;
+    for (VALUE face : static_cast<const LevelFaces*>(data)->order_)
+      rb_gc_mark(face);
+  }
+  static const rb_data_type_t& holder_type() {
+    static const rb_data_type_t type = [] {
+      rb_data_type_t t{};
+      t.wrap_struct_name = "ORVEN level faces";
+      t.function.dmark = &LevelFaces::mark;
+      return t;
+    }();
+    return type;
+  }
+
+  std::vector<VALUE> order_;
+  std::unordered_map<VALUE, bool> pending_;  // face -> still pending
+  std::size_t next_ = 0;
+  VALUE holder_ = Qnil;
 };
 
 }  // namespace
@@ -144,8 +155,12 @@ bool Walk::enters(VALUE entity) const {
 void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirrored) {
   const HostMethodIds& ids = host_api.ids;
   if (kind_of(container, host_api.component_instance)) container = funcall(container, ids.definition);
+  // A container met again on the way down would be walked forever.
+  if (std::find(path_.begin(), path_.end(), container) != path_.end())
+    raise_argument_error("A group or component holds itself among its nested entities!");
+  path_.push_back(container);
   VALUE entities = funcall(container, ids.entities);
-  std::uint32_t count = to_u32(funcall(entities, ids.length));
+  std::uint32_t count = count_of(entities, ids.length);
   VALUE level_points = collector_ == Collector::face_points_per_container ? new_array() : Qnil;
   LevelFaces level_faces(collector_ == Collector::connected_meshes);
 
@@ -185,7 +200,7 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
     for (VALUE face = level_faces.next_pending(); !NIL_P(face); face = level_faces.next_pending()) {
       VALUE mesh = protect([]() { return rb_class_new_instance(0, nullptr, host_api.polygon_mesh); });
       VALUE connected = funcall(face, ids.all_connected);
-      std::uint32_t n = to_u32(funcall(connected, ids.length));
+      std::uint32_t n = count_of(connected, ids.length);
       for (std::uint32_t k = 0; k < n; ++k) {
         VALUE member = funcall(connected, ids.at, from_u32(k));
         if (!level_faces.pending(member)) continue;
@@ -199,6 +214,8 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
       RB_GC_GUARD(connected);
     }
   }
+  path_.pop_back();
+  RB_GC_GUARD(container);
   RB_GC_GUARD(entities);
   RB_GC_GUARD(level_points);
 }

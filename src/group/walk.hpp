@@ -3,6 +3,8 @@
 // down. Each collector says which entities it gathers and what it gathers from them.
 #pragma once
 
+#include <vector>
+
 #include "core/ruby.hpp"
 #include "geometry/vec3.hpp"
 
@@ -41,7 +43,8 @@ class Walk {
   Walk(Collector collector, VALUE output);
 
   // Visits `container`'s entities. `transformation` is nil or a Geom::Transformation, applied to every
-  // gathered point; `mirrored` says whether it reverses orientation.
+  // gathered point; `mirrored` says whether it reverses orientation. A container met again within its
+  // own nesting raises ArgumentError; a count that is no Integer or lies outside 0..4294967295 raises.
   void run(VALUE container, bool recursive, VALUE transformation, bool mirrored);
 
   const AreaMoments& moments() const { return moments_; }
@@ -57,6 +60,9 @@ class Walk {
   VALUE output_;
   bool with_block_;
   AreaMoments moments_;
+  // The containers being walked, outermost first (components by their definitions). Each is also held
+  // by the frame walking it, where the collector sees it.
+  std::vector<VALUE> path_;
 };
 
 // nil stays nil; a Geom::Transformation is used as is; anything else goes through

@@ -68,10 +68,28 @@ NoteLog& record_of(VALUE self) {
   return *static_cast<NoteLog*>(protect([&]() { return rb_check_typeddata(self, &log_type); }));
 }
 
-NoteLog& log_of(VALUE self) {
-  NoteLog& log = record_of(self);
+NoteLog& initialized(NoteLog& log) {
   if (NIL_P(log.lines)) raise_type_error("Uninitialized ORVEN::MultiLineText object!");
   return log;
+}
+
+NoteLog& log_of(VALUE self) {
+  return initialized(record_of(self));
+}
+
+// The record of a receiver about to change: a frozen one raises the interpreter's FrozenError, as every
+// Ruby object does.
+NoteLog& changing_record_of(VALUE self) {
+  NoteLog& log = record_of(self);
+  protect([&]() {
+    rb_check_frozen(self);
+    return Qnil;
+  });
+  return log;
+}
+
+NoteLog& changing_log_of(VALUE self) {
+  return initialized(changing_record_of(self));
 }
 
 VALUE active_model() {
@@ -95,9 +113,19 @@ ViewportSize viewport_size() {
   return viewport_size(funcall(active_model(), host_api.ids.active_view));
 }
 
-// A String from the interpreter's implicit conversion, copied.
-VALUE string_copy(VALUE text) {
-  return protect([&]() { return rb_str_dup(rb_convert_type(text, T_STRING, "String", "to_str")); });
+// Text for the log, as a new UTF-8 String: the interpreter's implicit string conversion, then its
+// transcoding into UTF-8, which raises for characters it cannot convert; UTF-8 with invalid bytes raises
+// ArgumentError. The note is one UTF-8 text, so every piece of it is converted before the log changes.
+VALUE utf8_copy(VALUE text) {
+  bool broken = false;
+  VALUE copy = protect([&]() {
+    VALUE string = rb_convert_type(text, T_STRING, "String", "to_str");
+    VALUE utf8 = rb_str_encode(string, rb_enc_from_encoding(rb_utf8_encoding()), 0, Qnil);
+    broken = rb_enc_str_coderange(utf8) == ENC_CODERANGE_BROKEN;
+    return utf8;
+  });
+  if (broken) raise_argument_error("invalid byte sequence in UTF-8");
+  return copy;
 }
 
 bool note_valid(VALUE entity) {
@@ -147,7 +175,7 @@ void update_note(NoteLog& log) {
 // The methods. Each takes the receiver first.
 
 VALUE initialize(VALUE self, VALUE x, VALUE y) {
-  NoteLog& log = record_of(self);
+  NoteLog& log = changing_record_of(self);
   ViewportSize size = viewport_size();
   log.lines = protect([]() { return rb_ary_new(); });
   log.intro = protect([]() { return rb_utf8_str_new("", 0); });
@@ -193,7 +221,7 @@ VALUE get_limit(VALUE self) {
 }
 
 VALUE set_limit(VALUE self, VALUE limit) {
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   std::uint32_t n = to_u32(limit);
   log.limit = n == 0 ? 1 : (n > kMaxLimit ? kMaxLimit : n);
   update_note(log);
@@ -206,8 +234,8 @@ VALUE get_intro(VALUE self) {
 }
 
 VALUE set_intro(VALUE self, VALUE text) {
-  NoteLog& log = log_of(self);
-  log.intro = string_copy(text);
+  NoteLog& log = changing_log_of(self);
+  log.intro = utf8_copy(text);
   update_note(log);
   return Qnil;
 }
@@ -217,7 +245,7 @@ VALUE line_numbers_visible_p(VALUE self) {
 }
 
 VALUE show_line_numbers(VALUE self, VALUE flag) {
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   log.numbered = RTEST(flag);
   update_note(log);
   return Qnil;
@@ -225,14 +253,13 @@ VALUE show_line_numbers(VALUE self, VALUE flag) {
 
 // Appends to the last line in place; on an empty log it starts line 1.
 VALUE print(VALUE self, VALUE text) {
-  NoteLog& log = log_of(self);
-  VALUE addition = protect([&]() { return rb_convert_type(text, T_STRING, "String", "to_str"); });
+  NoteLog& log = changing_log_of(self);
+  VALUE addition = utf8_copy(text);
   long count = RARRAY_LEN(log.lines);
   if (count > 0) {
     protect([&]() { return rb_str_append(rb_ary_entry(log.lines, count - 1), addition); });
   } else {
-    VALUE line = string_copy(addition);
-    protect([&]() { return rb_ary_push(log.lines, line); });
+    protect([&]() { return rb_ary_push(log.lines, addition); });
     ++log.total;
   }
   update_note(log);
@@ -240,8 +267,8 @@ VALUE print(VALUE self, VALUE text) {
 }
 
 VALUE puts(VALUE self, VALUE text) {
-  NoteLog& log = log_of(self);
-  VALUE line = string_copy(text);
+  NoteLog& log = changing_log_of(self);
+  VALUE line = utf8_copy(text);
   protect([&]() { return rb_ary_push(log.lines, line); });
   ++log.total;
   update_note(log);
@@ -249,7 +276,7 @@ VALUE puts(VALUE self, VALUE text) {
 }
 
 VALUE clear(VALUE self) {
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   protect([&]() { return rb_ary_clear(log.lines); });
   log.total = 0;
   update_note(log);
@@ -259,7 +286,7 @@ VALUE clear(VALUE self) {
 // Erases the note and empties the log; the next change shows a new note.
 VALUE remove(VALUE self) {
   const HostMethodIds& ids = host_api.ids;
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   if (note_valid(log.entity)) {
     funcall(log.entity, ids.set_material, Qnil);
     funcall(log.entity, ids.erase_bang);
@@ -277,7 +304,7 @@ VALUE get_entity(VALUE self) {
 }
 
 VALUE set_entity(VALUE self, VALUE text) {
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   if (!RTEST(rb_obj_is_kind_of(text, host_api.text))) raise_type_error("Expected a Sketchup::Text object!");
   log.entity = text;
   update_note(log);
@@ -301,7 +328,7 @@ VALUE get_position(VALUE self) {
 // onto the pick ray through the pixel, and exploding the group again.
 VALUE set_position(VALUE self, VALUE x, VALUE y) {
   const HostMethodIds& ids = host_api.ids;
-  NoteLog& log = log_of(self);
+  NoteLog& log = changing_log_of(self);
   double fx = to_f(x);
   double fy = to_f(y);
   VALUE model = active_model();
@@ -321,9 +348,10 @@ VALUE set_position(VALUE self, VALUE x, VALUE y) {
   VALUE ray = funcall(view, ids.pickray, x, y);
   VALUE target = funcall(funcall(ray, ids.aref, INT2FIX(0)), ids.plus, funcall(ray, ids.aref, INT2FIX(1)));
   funcall(holder, ids.move_bang, target);
+  // The host answers false when it had nothing to explode; the note then stays as it was.
   VALUE parts = funcall(holder, ids.explode);
-  parts = protect([&]() { return rb_convert_type(parts, T_ARRAY, "Array", "to_ary"); });
-  for (long i = 0; i < RARRAY_LEN(parts); ++i) {
+  parts = protect([&]() { return rb_check_array_type(parts); });
+  for (long i = 0; !NIL_P(parts) && i < RARRAY_LEN(parts); ++i) {
     VALUE part = rb_ary_entry(parts, i);
     if (RTEST(rb_obj_is_kind_of(part, host_api.text))) {
       log.entity = part;

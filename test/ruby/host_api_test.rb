@@ -156,6 +156,25 @@ class HostApiTest < Minitest::Test
     assert_raises(ArgumentError) { @entities.add_group(moved.first) }
   end
 
+  # explode answers the new entities, placed by the instance's transformation, or false when the
+  # instance holds nothing (and then stays).
+  def test_explode_answers_the_parts_or_false
+    group = @entities.add_group
+    group.entities.add_line([0, 0, 0], [1, 0, 0])
+    group.transformation = Geom::Transformation.translation([0, 0, 5])
+    parts = group.explode
+    refute group.valid?
+    assert_equal [Sketchup::Edge], parts.map(&:class)
+    assert_equal [[0, 0, 5], [1, 0, 5]], [parts[0].start.position.to_a, parts[0].end.position.to_a]
+    assert_equal parts, @entities.to_a
+
+    [@entities.add_group, @entities.add_instance(@model.definitions.add("Empty"), Geom::Transformation.new)]
+      .each do |empty|
+      assert_equal false, empty.explode
+      assert empty.valid?
+    end
+  end
+
   def test_erase_removes_entities_and_invalidates_them
     face = @entities.add_face([0, 0, 0], [1, 0, 0], [0, 1, 0])
     corner = face.vertices[0]

@@ -115,6 +115,74 @@ class MultiLineTextTest < Minitest::Test
     assert_in_delta 0.25, @log.get_entity.screen_place[1], 1e-9
   end
 
+  # The note is one UTF-8 text: lines and intro in other encodings are converted as they come in.
+  def test_text_in_other_encodings_is_converted_to_utf8
+    sjis = "日本".encode("Shift_JIS")
+    @log.set_intro("Ünïcode".encode("ISO-8859-1"))
+    @log.puts("ab".encode("UTF-16LE"))
+    @log.puts(sjis)
+    @log.print("é".encode("UTF-16BE"))
+    @log.puts("plain".b)
+    expected = "#{RULE}\n\nÜnïcode\n\n#{RULE}\n\n[001]   ab\n[002]   日本é\n[003]   plain\n"
+    assert_equal [Encoding::UTF_8, expected], [note.encoding, note]
+    assert_equal Encoding::UTF_8, @log.get_intro.encoding
+    assert_equal "日本".encode("Shift_JIS"), sjis, "the caller's String is unchanged"
+  end
+
+  # A text that cannot become UTF-8 raises before anything changes; the log goes on working.
+  def test_text_that_cannot_become_utf8_changes_nothing
+    @log.set_intro("Log")
+    @log.puts("a")
+    before = [note, @log.count, @log.get_intro]
+    ["\xFF".dup.force_encoding("UTF-8"), "\xC3\xA9".b, "\x81".dup.force_encoding("Shift_JIS"),
+     "\xD8\x00".dup.force_encoding("UTF-16BE")].each do |text|
+      %i[puts print set_intro].each do |name|
+        assert_raises(EncodingError, ArgumentError, "#{name}(#{text.inspect})") { @log.public_send(name, text) }
+        assert_equal before, [note, @log.count, @log.get_intro]
+      end
+    end
+    @log.puts("b")
+    assert_equal "[001]   a\n[002]   b\n", note.lines.last(2).join
+  end
+
+  def test_frozen_log_raises_frozen_error_on_every_change
+    @log.puts("a")
+    @log.freeze
+    message = assert_raises(FrozenError) { @log.instance_variable_set(:@probe, 1) }.message
+    text = Sketchup.active_model.add_note("", 0.5, 0.5)
+    [[:initialize, 1, 2], [:set_limit, 3], [:set_intro, "i"], [:show_line_numbers, false], [:print, "b"],
+     [:puts, "c"], [:clear], [:remove], [:set_entity, text], [:set_entity, "no text"],
+     [:set_position, 200, 300]].each do |name, *args|
+      error = assert_raises(FrozenError, name.to_s) { @log.send(name, *args) }
+      assert_equal message, error.message
+    end
+    assert_equal ["[001]   a\n", 1, 20, [100, 50]], [note, @log.count, @log.get_limit, @log.get_position]
+    assert @log.clone.frozen?
+    copy = @log.dup
+    copy.puts("b")
+    assert_equal "[001]   a\n[002]   b\n", copy.get_entity.text
+  end
+
+  # A host that answers false from explode (nothing exploded) leaves the note as it was.
+  def test_set_position_when_explode_answers_false
+    @log.puts("a")
+    entities = Sketchup.active_model.entities
+    def entities.add_group(*)
+      group = super
+      def group.explode
+        super
+        false
+      end
+      group
+    end
+    @log.set_position(200, 300)
+    assert_equal [200, 300], @log.get_position
+    @log.puts("b")
+    assert_equal "[001]   a\n[002]   b\n", note
+  ensure
+    entities.singleton_class.send(:remove_method, :add_group)
+  end
+
   def test_survives_gc_stress
     GC.stress = true
     log = ORVEN::MultiLineText.new(10, 10)
