@@ -165,6 +165,58 @@ TEST(Mat4Test, HandednessAndScaleEditing) {
   EXPECT_EQ(zero_w, without_w_factor(zero_w));
 }
 
+// The map mirrors when the determinant of its axes divided by w is negative: a negative w counts like a
+// negative axis, and a w too small to divide by does not count.
+TEST(Mat4Test, OrientationCountsTheWFactor) {
+  struct Case {
+    Mat4 m;
+    bool reverses;
+  } cases[] = {
+      {Mat4{}, false},
+      {from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}), true},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, -1.0), true},
+      {from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {3, 0, 0}, -1.0), false},
+      {from_rows({-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {}), true},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, 0.5), false},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, -1e-7), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.reverses, reverses_orientation(c.m)) << c.m.m[0] << " " << c.m.m[15];
+}
+
+// Carried back into a placement's local coordinates, the plane stays the same set of points and keeps its
+// sides, whatever the placement: non-uniform scales, shears, mirrors, a negative w, projective terms.
+TEST(Mat4Test, LocalPlaneNormalKeepsThePlaneAndItsSides) {
+  Mat4 projective = from_rows({1, 0, 0}, {0, 2, 0}, {0, 0, 1}, {1, 2, 3}, 1.5);
+  projective.m[3] = 0.05;
+  projective.m[11] = -0.02;
+  const Mat4 placements[] = {
+      Mat4{},
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0.5, 0, 1}, {4, 0, 0}),  // a shear
+      scaled_axes(rotation_about_z(0.7, {1, -2, 3}), {3, 1, 0.5}),
+      from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 0, 0}, -1.0),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, 0.5),
+      projective,
+  };
+  const Vec3 normal = normalized({1, 0, 1});
+  const Vec3 local_point{0.3, -0.2, 0.5};
+  const PlaneAxes along = plane_axes(normal);
+  for (const Mat4& m : placements) {
+    Mat4 back = inverse(m);
+    Vec3 point = apply(m, local_point);
+    Vec3 n = normalized(local_plane_normal(m, local_point, normal));
+    EXPECT_NEAR(1.0, length(n), 1e-12);
+    for (Vec3 offset : {along.u, along.v * -2.0, along.u * 0.5 + along.v * 0.25})
+      EXPECT_NEAR(0.0, dot(apply(back, point + offset) - local_point, n), 1e-9) << m.m[0] << " " << m.m[15];
+    EXPECT_GT(dot(apply(back, point + normal * 0.5) - local_point, n), 0.0) << m.m[0] << " " << m.m[15];
+    EXPECT_LT(dot(apply(back, point - normal * 0.5) - local_point, n), 0.0) << m.m[0] << " " << m.m[15];
+  }
+  // Under a scale of 2 along z, the plane x + z = c is x + 2z = c' in local coordinates.
+  expect_near(normalized({1, 0, 2}), normalized(local_plane_normal(placements[1], local_point, normal)));
+}
+
 TEST(Mat4Test, RotateAxisOntoDirection) {
   Mat4 identity;
   Mat4 moved = from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {7, 8, 9}, 1.0);
