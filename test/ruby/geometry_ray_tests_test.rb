@@ -195,6 +195,22 @@ class GeometryRayTestsTest < Minitest::Test
     end
   end
 
+  # Coincident faces are hit at one point one after the other: every one of them is a hit of its own,
+  # and only a path already seen at that point ends the ray, however the host orders the repeats.
+  def test_hits_at_one_point_on_different_paths_all_count
+    point = Geom::Point3d.new(1, 1, 0)
+    first = [point, [@g1, @glass]]
+    second = [Geom::Point3d.new(1, 1, 0), [@ground]]
+    [[first, second, first], [first, second, second], [first, second, [point, [@g1, @glass]]]].each do |answers|
+      model = RecordingModel.new(answers + Array.new(100) { answers[0] })
+      with_active_model(-> { model }) { assert_equal [first, second], G.deepray1(START, DOWN) }
+      assert_equal 3, model.calls.length
+    end
+    further = [Geom::Point3d.new(1, 1, -1), [@g1, @glass]]
+    model = RecordingModel.new([first, second, further, nil])
+    with_active_model(-> { model }) { assert_equal [first, second, further], G.deepray1(START, DOWN) }
+  end
+
   def test_hits_and_entity_sets_survive_the_collector
     hits = [[@g1, @g2, @inner], [@g1, @glass], [@ground]].each_with_index.map do |path, i|
       [Geom::Point3d.new(1, 1, 3 - i), path]
