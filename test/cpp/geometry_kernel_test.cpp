@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "geometry/circles.hpp"
@@ -102,6 +103,25 @@ TEST(Vec3Test, UnsignedAngle) {
   EXPECT_NEAR(kHalfPi, angle_between({1, 0, 0}, {0, 3, 0}), 1e-15);
   EXPECT_NEAR(kHalfPi, angle_between({0, 0, 0}, {0, 3, 0}), 1e-15);
   EXPECT_DOUBLE_EQ(kPi, angle_between({2, 0, 0}, {-1, 0, 0}));
+}
+
+// An angle from a NaN is NaN, never a finite value that looks like an answer. Fractions that pick a
+// colour channel count a NaN as 0 instead.
+TEST(Vec3Test, NanGivesNanAngles) {
+  const double nan = std::nan("");
+  EXPECT_TRUE(std::isnan(clamp(nan, -1.0, 1.0)));
+  EXPECT_EQ(0.0, clamp_fraction(nan));
+  EXPECT_TRUE(std::isnan(angle_between({nan, 0, 0}, {1, 0, 0})));
+  EXPECT_TRUE(std::isnan(angle_between({1, 0, 0}, {0, 0, nan})));
+  EXPECT_TRUE(std::isnan(signed_angle({nan, 1, 0}, {0, 1, 0}, {0, 0, 1})));
+  EXPECT_TRUE(std::isnan(signed_angle({1, 0, 0}, {0, 1, 0}, {0, 0, nan})));
+  EXPECT_TRUE(std::isnan(polar_angle(nan, 1, 1)));
+  Rgba black{0, 0, 0, 255};
+  EXPECT_EQ(black, blend(black, Rgba{255, 255, 255, 255}, nan));
+  // The turn between two up vectors, one of them NaN, is no half turn.
+  CameraFrame a{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -10, 0}};
+  CameraFrame b{{1, 0, 0}, {0, 1, 0}, {0, nan, 1}, {0, 0, 0}};
+  EXPECT_TRUE(std::isnan(transition_camera_frame(a, b, 0.5).up.z));
 }
 
 TEST(Mat4Test, ProductAppliesTheRightOperandFirst) {
@@ -389,6 +409,12 @@ TEST(PointSetTest, AngularOrder) {
             sorted_indices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {2, 2, 0}, {-2, -2, 0}}));
   // Heights above the plane do not count.
   EXPECT_EQ((Indices{1, 2, 0, 3}), sorted_indices({{1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0.5}}));
+  // A point at infinity moves the centroid there: no point has an angle any more, and none may upset
+  // the sort.
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<Vec3> far{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {inf, 0, 0}};
+  std::vector<AngleIndex> order(far.size());
+  EXPECT_EQ(0u, angular_order(far.data(), far.size(), normalized({1, 1, 1}), order.data()));
 }
 
 TEST(PointSetTest, TriangleCentroidIsAreaWeighted) {
