@@ -339,6 +339,31 @@ TEST(InterpolationTest, TransformationReproducesItsEnds) {
     EXPECT_FALSE(std::isnan(element));
 }
 
+// A frame whose x axis has only a projective term is invertible, yet its x scale is 0: the coordinate p of
+// the twist is 0 / 0 when the turned x axis is perpendicular to the inverse's first column, infinite
+// when not (by as little as a rounding error). Neither gives a direction, so there is no twist, as for a
+// singular frame.
+TEST(InterpolationTest, TransformationTowardsAFrameWithAZeroXScale) {
+  Mat4 b = from_rows({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 3, 0});
+  b.m[3] = 0.5;
+  expect_near(Mat4{}, b * inverse(b));  // invertible
+  Mat4 quarter_turn = from_rows({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {});
+  struct Case {
+    Mat4 a;
+    Vec3 x, y;
+  } cases[] = {
+      {quarter_turn, {0, 0.5, 0}, {-1, 0, 0}},               // p = 0 / 0
+      {rotation_about_z(kHalfPi), {0, 0.5, 0}, {-1, 0, 0}},  // p = -6e-17 / 0
+      {Mat4{}, {0.5, 0, 0}, {0, 1, 0}},                      // p = -1 / 0
+  };
+  for (const Case& c : cases) {
+    Mat4 mid = transition_transformation(c.a, b, 0.5);
+    expect_near(c.x, mid.row(0));
+    expect_near(c.y, mid.row(1));
+    expect_near({0, 0, 1}, mid.row(2));
+  }
+}
+
 TEST(InterpolationTest, CameraFrame) {
   CameraFrame a{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -10, 0}};
   CameraFrame b{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};  // turned 90 degrees about z

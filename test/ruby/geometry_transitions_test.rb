@@ -77,6 +77,14 @@ class GeometryTransitionsTest < Minitest::Test
     assert G.is_matrix_uniform?(middle)
   end
 
+  # An invertible frame whose x axis has only a projective term has an x scale of 0: the coordinate of
+  # the twist that divides by it is undefined (0 / 0) here, so there is no twist.
+  def test_transformation_towards_a_frame_with_a_zero_x_scale
+    a = Geom::Transformation.rotation([0, 0, 0], [0, 0, 1], Math::PI / 2)
+    b = Geom::Transformation.new([0, 0, 0, 0.5, 0, 1, 0, 0, 0, 0, 1, 0, 2, 3, 0, 1])
+    assert_matrix [0, 0.5, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 1, 1.5, 0, 1], G.transition_transformation(a, b, 0.5)
+  end
+
   def camera(eye, target, perspective: true)
     camera = Sketchup::Camera.new(eye, target, [0, 0, 1])
     camera.perspective = perspective
