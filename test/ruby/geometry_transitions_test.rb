@@ -160,6 +160,27 @@ class GeometryTransitionsTest < Minitest::Test
         error = assert_raises(ArgumentError, &call)
         assert_equal "Expected a non-negative number of points!", error.message
       end
-    assert_raises(RangeError) { G.get_points_on_circle2d([0, 0, 0], 1, 2**32) }
+  end
+
+  class StartAngleRead < StandardError; end
+
+  # At most as many points as an interpreter Array holds where `long` has 32 bits, on every platform:
+  # a larger count is refused before any point is made. The start angle is read after the count, so an
+  # angle that raises shows that the largest count is accepted without making its points here.
+  def test_circles_refuse_more_points_than_an_array_holds
+    largest = 2**28 - 1
+    angle = Object.new
+    angle.define_singleton_method(:to_f) { raise StartAngleRead }
+    calls = [
+      ->(count) { G.get_points_on_circle2d([0, 0, 0], 1, count, angle) },
+      ->(count) { G.get_points_on_circle3d([0, 0, 0], [0, 0, 1], 1, count, angle) },
+    ]
+    calls.each do |call|
+      assert_raises(StartAngleRead) { call.call(largest) }
+      [largest + 1, 2**31, 2**32, 2**40].each do |count|
+        error = assert_raises(RangeError) { call.call(count) }
+        assert_equal "Expected at most #{largest} points!", error.message
+      end
+    end
   end
 end
