@@ -117,6 +117,16 @@ Vec3 local_plane_normal(const Mat4& m, Vec3 local_point, Vec3 normal) {
   return carried * image.divisor - projective * offset;
 }
 
+Vec3 carried_normal(const Mat4& m, Vec3 normal) {
+  Vec3 x = m.row(0);
+  Vec3 y = m.row(1);
+  Vec3 z = m.row(2);
+  // The adjugate of the axes, which is their inverse times the determinant: the sign of the
+  // determinant (and of w) is put back by hand.
+  Vec3 carried = cross(y, z) * normal.x + cross(z, x) * normal.y + cross(x, y) * normal.z;
+  return reverses_orientation(m) ? -carried : carried;
+}
+
 Mat4 scaled_axes(const Mat4& m, Vec3 s) {
   Mat4 out = m;
   out.set_row(0, m.row(0) * s.x);

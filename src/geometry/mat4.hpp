@@ -61,6 +61,12 @@ bool reverses_orientation(const Mat4& m);
 // take part, so a negative w reverses it as a mirroring axis does.
 Vec3 local_plane_normal(const Mat4& m, Vec3 local_point, Vec3 normal);
 
+// A normal in the coordinates that `m` maps from, carried into those it maps to, for an affine `m`: by
+// the cofactors of the axes (the inverse transpose up to a positive factor), not like a direction, which a
+// non-uniform scale or a shear would tilt off its plane; reversed when the map reverses orientation,
+// a negative w included. Not normalised.
+Vec3 carried_normal(const Mat4& m, Vec3 normal);
+
 // The matrix with its axes multiplied component by component: x by s.x, y by s.y, z by s.z.
 Mat4 scaled_axes(const Mat4& m, Vec3 s);
 

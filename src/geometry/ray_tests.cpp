@@ -162,8 +162,7 @@ FaceSurroundings surroundings(VALUE face, VALUE path) {
   s.normal = to_vec3(funcall(face, ids.normal));
   for (long k = RARRAY_LEN(path) - 2; k >= 0; --k) {
     VALUE container = rb_ary_entry(path, k);
-    Mat4 m = to_mat4(funcall(container, ids.transformation));
-    s.normal = m.row(0) * s.normal.x + m.row(1) * s.normal.y + m.row(2) * s.normal.z;
+    s.normal = carried_normal(to_mat4(funcall(container, ids.transformation)), s.normal);
     if (NIL_P(s.container_material)) s.container_material = funcall(container, ids.material);
   }
   return s;

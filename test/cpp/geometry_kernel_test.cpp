@@ -237,6 +237,30 @@ TEST(Mat4Test, LocalPlaneNormalKeepsThePlaneAndItsSides) {
   expect_near(normalized({1, 0, 2}), normalized(local_plane_normal(placements[1], local_point, normal)));
 }
 
+// A face's normal carried out of an affine placement stays perpendicular to the face's image and points
+// to the image of its front side.
+TEST(Mat4Test, CarriedNormalStaysANormal) {
+  const Mat4 placements[] = {
+      Mat4{},
+      from_rows({10, 0, 0}, {0, 1, 0}, {0, 0, 0.1}, {1, 2, 3}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0.5, 0, 1}, {}),
+      from_rows({-1, 0, 0}, {0, 2, 0}, {0, 0, 1}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 5}, -1.0),
+      scaled_axes(rotation_about_z(0.7, {1, -2, 3}), {3, 1, 0.5}),
+  };
+  const Vec3 normal = normalized({1, 0, 1});
+  const PlaneAxes along = plane_axes(normal);
+  const Vec3 point{0.5, 0.25, -1};
+  for (const Mat4& m : placements) {
+    Vec3 n = normalized(carried_normal(m, normal));
+    for (Vec3 tangent : {along.u, along.v})
+      EXPECT_NEAR(0.0, dot(apply(m, point + tangent) - apply(m, point), n), 1e-12)
+          << m.m[0] << " " << m.m[15];
+    EXPECT_GT(dot(apply(m, point + normal) - apply(m, point), n), 0.0) << m.m[0] << " " << m.m[15];
+    expect_near(normal, normalized(local_plane_normal(m, point, n)));
+  }
+}
+
 TEST(Mat4Test, RotateAxisOntoDirection) {
   Mat4 identity;
   Mat4 moved = from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {7, 8, 9}, 1.0);

@@ -126,6 +126,32 @@ class GeometryRayTestsTest < Minitest::Test
     assert_equal [@g1, @glass], G.raytest3([1, 1, 0.5], [0, 0, 1])[1]
   end
 
+  # A face's normal leaves its container as a normal, not as a direction: a negative w factor turns it
+  # over like a mirroring axis, and a non-uniform scale tilts it the other way from a direction. In both
+  # cases below the ray meets the face's back, although the face's normal carried like a direction would
+  # say front.
+  def test_raytest3_reads_the_side_under_a_negative_w_and_a_non_uniform_scale
+    [
+      # [container transformation, face corners, ray start, ray direction, hit behind the face]
+      [Geom::Transformation.scaling(-1.0), [[0, 0, -40], [-5, 0, -40], [-5, -5, -40], [0, -5, -40]],
+       [1, 1, 50], DOWN, -> { [@part, @top] }],
+      [Geom::Transformation.scaling(10, 1, 0.1), [[-1, -1, 1], [1, -1, -1], [1, 1, -1], [-1, 1, 1]],
+       [5, 0, -5], [-1, 0, 0.5], -> {}],
+    ].each do |placement, corners, start, direction, behind|
+      [%i[clear solid], %i[solid clear]].each do |front, back|
+        setup
+        container = @model.entities.add_group
+        container.transformation = placement
+        face = container.entities.add_face(corners)
+        face.material = instance_variable_get(:"@#{front}")
+        face.back_material = instance_variable_get(:"@#{back}")
+        hit = G.raytest3(start, direction)
+        expected = back == :solid ? [container, face] : behind.call
+        assert_equal expected, hit && hit[1], "#{placement.to_a.inspect}, back #{back}"
+      end
+    end
+  end
+
   def test_raytest3_returns_an_edge_hit
     edge = @model.entities.add_line([0, 1, 25], [2, 1, 25])
     assert_equal [edge], G.raytest3(START, DOWN)[1]
