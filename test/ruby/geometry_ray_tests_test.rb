@@ -147,7 +147,8 @@ class GeometryRayTestsTest < Minitest::Test
         face.back_material = instance_variable_get(:"@#{back}")
         hit = G.raytest3(start, direction)
         expected = back == :solid ? [container, face] : behind.call
-        assert_equal expected, hit && hit[1], "#{placement.to_a.inspect}, back #{back}"
+        label = "#{placement.to_a.inspect}, back #{back}"
+        expected.nil? ? assert_nil(hit, label) : assert_equal(expected, hit && hit[1], label)
       end
     end
   end
