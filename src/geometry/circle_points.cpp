@@ -1,6 +1,7 @@
 // The corners of regular polygons inscribed in circles.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "core/bridge.hpp"
 #include "geometry/circles.hpp"
@@ -12,21 +13,26 @@ namespace orven::geometry::methods {
 namespace {
 
 constexpr std::uint32_t kDefaultCount = 16;
+// The most points a result may hold: the most elements an interpreter Array holds where `long` has 32
+// bits (LONG_MAX / sizeof(VALUE) on 64-bit Windows). The same bound on every platform, and one that a
+// 32-bit `long` always holds.
+constexpr std::uint32_t kMaxCount = 0x7fffffff / 8;
 // What the result Array reserves at most before it is filled.
-constexpr long kMaxReserved = 1 << 16;
+constexpr std::uint32_t kMaxReserved = 1 << 16;
 
-// The optional count: 16 when absent. Read as an unsigned 32-bit value, except that a negative count,
-// which would wrap round to billions of points, is refused.
+// The optional count: 16 when absent. A negative count, or one above kMaxCount, is refused before any
+// point is made.
 std::uint32_t read_count(int argc, const VALUE* argv, int index) {
   if (argc <= index) return kDefaultCount;
   std::int64_t count = to_i64(argv[index]);
   if (count < 0) raise_argument_error("Expected a non-negative number of points!");
-  if (count > UINT32_MAX) raise_range_error("Expected at most 4294967295 points!");
+  if (count > kMaxCount) raise_range_error("Expected at most " + std::to_string(kMaxCount) + " points!");
   return static_cast<std::uint32_t>(count);
 }
 
 VALUE circle(Vec3 centre, PlaneAxes axes, double radius, std::uint32_t count, double start) {
-  VALUE points = protect([&]() { return rb_ary_new_capa(std::min<long>(count, kMaxReserved)); });
+  long reserved = static_cast<long>(std::min(count, kMaxReserved));
+  VALUE points = protect([&]() { return rb_ary_new_capa(reserved); });
   double step = count > 0 ? kTwoPi / count : 0.0;
   double alpha = start;
   for (std::uint32_t i = 0; i < count; ++i) {

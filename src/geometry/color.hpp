@@ -22,7 +22,7 @@ constexpr bool operator==(Rgba a, Rgba b) {
 // Each channel moves from `from` towards `to` by the fraction t (clamped to [0, 1], a NaN counting as 0),
 // the integer difference scaled and truncated toward zero: from + trunc((to - from) * t).
 inline Rgba blend(Rgba from, Rgba to, double t) {
-  double f = clamp(t, 0.0, 1.0);
+  double f = clamp_fraction(t);
   auto channel = [f](std::uint8_t a, std::uint8_t b) {
     int difference = static_cast<int>(b) - static_cast<int>(a);
     return static_cast<std::uint8_t>(a + static_cast<int>(std::trunc(difference * f)));

@@ -48,15 +48,17 @@ Turn turn_between(Vec3 from, Vec3 to, Vec3 fallback) {
 }
 
 // The angle from the first towards the second axis of a frame at which `v` lies, read from the frame's
-// inverse (its columns 0 and 1, each scaled by 1 / scale); 0 when the projection is too short.
+// inverse (its columns 0 and 1, each scaled by 1 / scale); 0 when the projection is too short or is not
+// a finite number.
 double twist_angle(Vec3 v, const Mat4& frame_inverse, double scale_first, double scale_second) {
-  double p = dot(v, frame_inverse.column(0));
-  double q = dot(v, frame_inverse.column(1));
-  // A zero scale only comes with a singular frame, whose inverse is zero: the twist is then 0.
-  p = scale_first != 0.0 ? p / scale_first : 0.0;
-  q = scale_second != 0.0 ? q / scale_second : 0.0;
+  // A zero scale comes with a singular frame (a zero inverse, so 0 / 0) but also with an invertible one
+  // whose axis has only a projective term: 0 / 0 or, with the rounding of the other axes, +-infinity.
+  // Either way that axis gives no direction to twist towards.
+  double p = dot(v, frame_inverse.column(0)) / scale_first;
+  double q = dot(v, frame_inverse.column(1)) / scale_second;
   double r = std::sqrt(p * p + q * q);
-  return r > kEpsilon ? polar_angle(p, q, r) : 0.0;
+  if (!(r > kEpsilon) || std::isinf(r)) return 0.0;
+  return polar_angle(p, q, r);
 }
 
 }  // namespace

@@ -82,6 +82,51 @@ bool is_flipped(const Mat4& m) {
   return dot(cross(m.row(0), m.row(1)), m.row(2)) < 0.0;
 }
 
+bool reverses_orientation(const Mat4& m) {
+  double determinant = dot(cross(m.row(0), m.row(1)), m.row(2));
+  // The determinant of the axes divided by w is determinant / w^3, of the sign of determinant * w.
+  if (std::fabs(m.w()) > kEpsilon && m.w() < 0.0) determinant = -determinant;
+  return determinant < 0.0;
+}
+
+namespace {
+
+// The homogeneous image of p: its three coordinates and the divisor.
+struct Homogeneous {
+  Vec3 v;
+  double divisor;
+};
+
+Homogeneous map_homogeneous(const Mat4& m, Vec3 p) {
+  Vec3 v = m.row(0) * p.x + m.row(1) * p.y + m.row(2) * p.z + m.row(3);
+  double divisor = m.m[3] * p.x + m.m[7] * p.y + m.m[11] * p.z + m.m[15];
+  return {v, divisor};
+}
+
+}  // namespace
+
+Vec3 local_plane_normal(const Mat4& m, Vec3 local_point, Vec3 normal) {
+  // The mapped plane is n . (x_h M)_xyz - (n . P) (x_h M)_w = 0 for homogeneous local points x_h, with
+  // P the image of local_point, whose homogeneous image is (v, d): P = v / d. Its gradient at
+  // local_point is that plane's own normal divided by d; multiplied by d^2 > 0 it keeps its side and
+  // needs no division.
+  Homogeneous image = map_homogeneous(m, local_point);
+  double offset = dot(normal, image.v);
+  Vec3 projective = m.column(3);
+  Vec3 carried{dot(m.row(0), normal), dot(m.row(1), normal), dot(m.row(2), normal)};
+  return carried * image.divisor - projective * offset;
+}
+
+Vec3 carried_normal(const Mat4& m, Vec3 normal) {
+  Vec3 x = m.row(0);
+  Vec3 y = m.row(1);
+  Vec3 z = m.row(2);
+  // The adjugate of the axes, which is their inverse times the determinant: the sign of the
+  // determinant (and of w) is put back by hand.
+  Vec3 carried = cross(y, z) * normal.x + cross(z, x) * normal.y + cross(x, y) * normal.z;
+  return reverses_orientation(m) ? -carried : carried;
+}
+
 Mat4 scaled_axes(const Mat4& m, Vec3 s) {
   Mat4 out = m;
   out.set_row(0, m.row(0) * s.x);

@@ -49,6 +49,24 @@ bool axes_orthogonal(const Mat4& m);
 // True when the raw axes form a left-handed frame: (x cross y) . z < 0.
 bool is_flipped(const Mat4& m);
 
+// True when the map reverses orientation: the determinant of its linear part, the axes divided by the
+// w factor, is negative. A negative w mirrors as much as a negative axis does; w is left out when
+// |w| <= kEpsilon, as everywhere else.
+bool reverses_orientation(const Mat4& m);
+
+// The normal at `local_point` (in the coordinates that `m` maps from) of the plane that `m` maps onto
+// the plane through m(local_point) with normal `normal`, pointing to the side that maps to the normal's
+// side; not normalised. A normal is carried back by the transpose of the matrix, not like a direction,
+// which a non-uniform scale or a shear would tilt off the plane; the projective terms and the w factor
+// take part, so a negative w reverses it as a mirroring axis does.
+Vec3 local_plane_normal(const Mat4& m, Vec3 local_point, Vec3 normal);
+
+// A normal in the coordinates that `m` maps from, carried into those it maps to, for an affine `m`: by
+// the cofactors of the axes (the inverse transpose up to a positive factor), not like a direction, which a
+// non-uniform scale or a shear would tilt off its plane; reversed when the map reverses orientation,
+// a negative w included. Not normalised.
+Vec3 carried_normal(const Mat4& m, Vec3 normal);
+
 // The matrix with its axes multiplied component by component: x by s.x, y by s.y, z by s.z.
 Mat4 scaled_axes(const Mat4& m, Vec3 s);
 

@@ -63,7 +63,10 @@ std::size_t angular_order(const Vec3* points, std::size_t count, Vec3 normal, An
     double b = dot(r, axes.v);
     double radius_squared = a * a + b * b;
     if (!(radius_squared > kMinLengthSquared)) continue;
-    order[kept++] = {polar_angle(a, b, std::sqrt(radius_squared)), j};
+    double angle = polar_angle(a, b, std::sqrt(radius_squared));
+    // An infinite coordinate gives no angle (a NaN one no radius), and a NaN would break the sort's order.
+    if (std::isnan(angle)) continue;
+    order[kept++] = {angle, j};
   }
   std::sort(order, order + kept, [](const AngleIndex& p, const AngleIndex& q) {
     return p.angle < q.angle || (p.angle == q.angle && p.index < q.index);

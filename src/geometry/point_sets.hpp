@@ -30,9 +30,10 @@ struct AngleIndex {
 };
 
 // The points in angular order about their centroid in the plane of `normal` (a unit vector),
-// counter-clockwise seen from its tip and starting from -pi. A point on the centroid's normal line is
-// left out; of points at exactly the same angle only the last one in the list stays. Writes the kept
-// (angle, index) pairs in order to `order`, which has room for `count` entries, and returns how many.
+// counter-clockwise seen from its tip and starting from -pi. A point on the centroid's normal line, or
+// one without an angle (a NaN or infinite coordinate), is left out; of points at exactly the same angle only
+// the last one in the list stays. Writes the kept (angle, index) pairs in order to `order`, which has room
+// for `count` entries, and returns how many.
 std::size_t angular_order(const Vec3* points, std::size_t count, Vec3 normal, AngleIndex* order);
 
 // The area-weighted centroid of a triangulation, fed one triangle at a time.

@@ -60,9 +60,18 @@ class EntitySet {
   VALUE members_ = Qnil;
 };
 
+VALUE new_array() {
+  return protect([]() { return rb_ary_new(); });
+}
+
+void append(VALUE array, VALUE hit) {
+  protect([&]() { return rb_ary_push(array, hit); });
+}
+
 // The casting loop: the first cast from the given point, each further one from the point of the hit
-// before it. A host that answers a cast from a hit's point with a hit at that same point again could keep
-// the loop from ever advancing, so such a hit ends the ray.
+// before it. Several hits may share a point (coincident faces, a face and its edge), but a host that
+// answers a cast from a hit's point with a hit already seen there, the same point with the same path,
+// would keep the loop from ever advancing: such a hit ends the ray.
 class Ray {
  public:
   Ray(VALUE point, VALUE direction, VALUE flag)
@@ -76,8 +85,14 @@ class Ray {
     VALUE hit = funcall(model_, host_api.ids.raytest, start_, direction_, flag_);
     if (NIL_P(hit)) return Qnil;
     VALUE point = hit_point(hit);
+    VALUE path = funcall(hit, host_api.ids.aref, INT2FIX(1));
     Vec3 position = to_vec3(point);
-    if (from_hit_ && same_position(position, previous_)) return Qnil;
+    if (from_hit_ && same_position(position, previous_)) {
+      if (seen_here(path)) return Qnil;
+    } else {
+      paths_here_ = new_array();
+    }
+    append(paths_here_, path);
     from_hit_ = true;
     previous_ = position;
     start_ = point;
@@ -90,12 +105,23 @@ class Ray {
     return std::fabs(d.x) < kEpsilon && std::fabs(d.y) < kEpsilon && std::fabs(d.z) < kEpsilon;
   }
 
+  // True when a hit at the current point already had this path.
+  bool seen_here(VALUE path) const {
+    for (long i = 0; i < RARRAY_LEN(paths_here_); ++i) {
+      VALUE seen = rb_ary_entry(paths_here_, i);
+      if (RTEST(protect([&]() { return rb_equal(seen, path); }))) return true;
+    }
+    return false;
+  }
+
   VALUE model_;
   VALUE start_;
   VALUE direction_;
   VALUE flag_;
   bool from_hit_ = false;
   Vec3 previous_;
+  // The paths of the hits at previous_. A Ray lives on the stack, where the collector finds this Array.
+  VALUE paths_here_ = Qnil;
 };
 
 // The first hit whose path has a member of the set (wanted) or has none (not wanted).
@@ -108,14 +134,6 @@ VALUE first_hit(int argc, const VALUE* argv, bool wanted) {
     if (set.on_path(hit) == wanted) return hit;
   }
   return Qnil;
-}
-
-VALUE new_array() {
-  return protect([]() { return rb_ary_new(); });
-}
-
-void append(VALUE array, VALUE hit) {
-  protect([&]() { return rb_ary_push(array, hit); });
 }
 
 // Every hit whose path has a member of the set (wanted) or has none (not wanted).
@@ -144,8 +162,7 @@ FaceSurroundings surroundings(VALUE face, VALUE path) {
   s.normal = to_vec3(funcall(face, ids.normal));
   for (long k = RARRAY_LEN(path) - 2; k >= 0; --k) {
     VALUE container = rb_ary_entry(path, k);
-    Mat4 m = to_mat4(funcall(container, ids.transformation));
-    s.normal = m.row(0) * s.normal.x + m.row(1) * s.normal.y + m.row(2) * s.normal.z;
+    s.normal = carried_normal(to_mat4(funcall(container, ids.transformation)), s.normal);
     if (NIL_P(s.container_material)) s.container_material = funcall(container, ids.material);
   }
   return s;

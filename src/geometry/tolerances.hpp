@@ -15,9 +15,16 @@ inline constexpr double kOrthogonalityTolerance = 0.001;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kTwoPi = 6.283185307179586;
 
-// Clamps to [lo, hi]; a NaN becomes lo, so that a NaN never reaches an integer conversion or acos.
+// Clamps to [lo, hi]. A NaN stays NaN: an angle computed from a NaN is NaN, never a finite answer.
 constexpr double clamp(double value, double lo, double hi) {
-  return value > lo ? (value < hi ? value : hi) : lo;
+  return value < lo ? lo : (value > hi ? hi : value);
+}
+
+// A fraction clamped to [0, 1], a NaN counting as 0: for fractions whose result must stay a valid value
+// (a colour channel, an entry of a gradient, a camera), where a NaN must never reach an integer
+// conversion or a host object.
+constexpr double clamp_fraction(double t) {
+  return t > 0.0 ? (t < 1.0 ? t : 1.0) : 0.0;
 }
 
 }  // namespace orven::geometry

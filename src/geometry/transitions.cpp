@@ -46,7 +46,7 @@ VALUE blend_colors(VALUE, VALUE colors, VALUE t) {
   if (count == 0) raise_type_error("Expected at least one color but got none!");
   if (count == 1) return new_color(to_rgba(rb_ary_entry(colors, 0)));
 
-  double fraction = clamp(to_f(t), 0.0, 1.0);
+  double fraction = clamp_fraction(to_f(t));
   double x = static_cast<double>(count - 1) * fraction;
   long k = static_cast<long>(x);
   Rgba from = to_rgba(rb_ary_entry(colors, k));
@@ -84,7 +84,7 @@ void interpolate_setting(VALUE camera, VALUE a, VALUE b, ID getter, ID setter, d
 // Reads t first, then the two cameras' frames axis by axis.
 VALUE transition_camera(VALUE, VALUE a, VALUE b, VALUE t) {
   const HostMethodIds& ids = host_api.ids;
-  double fraction = clamp(to_f(t), 0.0, 1.0);
+  double fraction = clamp_fraction(to_f(t));
   CameraFrame frame = interpolated_frame(a, b, fraction);
   VALUE eye = new_point(frame.eye);
   VALUE target = new_point(frame.eye + frame.direction);

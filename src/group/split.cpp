@@ -92,7 +92,9 @@ VALUE cut(VALUE instance, Vec3 point, Vec3 normal, VALUE container, bool recursi
   Mat4 local = geometry::inverse(to_container) * frame;
   Vec3 local_point = local.row(3);
   if (std::fabs(local.w()) > geometry::kEpsilon) local_point = local_point / local.w();
-  Vec3 local_normal = geometry::normalized(local.row(2));
+  // Not the frame's z axis carried back like a direction: under a non-uniform scale or a shear that is
+  // no longer perpendicular to the plane.
+  Vec3 local_normal = geometry::normalized(geometry::local_plane_normal(to_container, local_point, normal));
 
   // The cutting tool: a square twice the size of the one laid into the instance on the plane. The inner
   // square closes the cut with a face; its own edges are erased again after the intersection.

@@ -141,7 +141,7 @@ VALUE transformation_or_nil(VALUE value) {
 }
 
 bool is_mirroring(VALUE transformation) {
-  return !NIL_P(transformation) && geometry::is_flipped(geometry::to_mat4(transformation));
+  return !NIL_P(transformation) && geometry::reverses_orientation(geometry::to_mat4(transformation));
 }
 
 Walk::Walk(Collector collector, VALUE output)

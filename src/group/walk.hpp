@@ -69,7 +69,7 @@ class Walk {
 // Geom::Transformation.new, so that it can be multiplied with the nesting's transformations.
 VALUE transformation_or_nil(VALUE value);
 
-// True when the transformation's axes form a left-handed frame (nil is not mirrored).
+// True when the transformation reverses orientation, its w factor counted (nil is not mirrored).
 bool is_mirroring(VALUE transformation);
 
 }  // namespace orven::group

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "geometry/circles.hpp"
@@ -104,6 +105,25 @@ TEST(Vec3Test, UnsignedAngle) {
   EXPECT_DOUBLE_EQ(kPi, angle_between({2, 0, 0}, {-1, 0, 0}));
 }
 
+// An angle from a NaN is NaN, never a finite value that looks like an answer. Fractions that pick a
+// colour channel count a NaN as 0 instead.
+TEST(Vec3Test, NanGivesNanAngles) {
+  const double nan = std::nan("");
+  EXPECT_TRUE(std::isnan(clamp(nan, -1.0, 1.0)));
+  EXPECT_EQ(0.0, clamp_fraction(nan));
+  EXPECT_TRUE(std::isnan(angle_between({nan, 0, 0}, {1, 0, 0})));
+  EXPECT_TRUE(std::isnan(angle_between({1, 0, 0}, {0, 0, nan})));
+  EXPECT_TRUE(std::isnan(signed_angle({nan, 1, 0}, {0, 1, 0}, {0, 0, 1})));
+  EXPECT_TRUE(std::isnan(signed_angle({1, 0, 0}, {0, 1, 0}, {0, 0, nan})));
+  EXPECT_TRUE(std::isnan(polar_angle(nan, 1, 1)));
+  Rgba black{0, 0, 0, 255};
+  EXPECT_EQ(black, blend(black, Rgba{255, 255, 255, 255}, nan));
+  // The turn between two up vectors, one of them NaN, is no half turn.
+  CameraFrame a{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -10, 0}};
+  CameraFrame b{{1, 0, 0}, {0, 1, 0}, {0, nan, 1}, {0, 0, 0}};
+  EXPECT_TRUE(std::isnan(transition_camera_frame(a, b, 0.5).up.z));
+}
+
 TEST(Mat4Test, ProductAppliesTheRightOperandFirst) {
   Mat4 translate = from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {5, 0, 0});
   Mat4 turn = rotation_about_z(kHalfPi);
@@ -163,6 +183,82 @@ TEST(Mat4Test, HandednessAndScaleEditing) {
   expect_near(no_w, without_w_factor(m));
   Mat4 zero_w = from_rows({2, 0, 0}, {0, 2, 0}, {0, 0, 2}, {1, 1, 1}, 0.0);
   EXPECT_EQ(zero_w, without_w_factor(zero_w));
+}
+
+// The map mirrors when the determinant of its axes divided by w is negative: a negative w counts like a
+// negative axis, and a w too small to divide by does not count.
+TEST(Mat4Test, OrientationCountsTheWFactor) {
+  struct Case {
+    Mat4 m;
+    bool reverses;
+  } cases[] = {
+      {Mat4{}, false},
+      {from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}), true},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, -1.0), true},
+      {from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {3, 0, 0}, -1.0), false},
+      {from_rows({-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {}), true},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, 0.5), false},
+      {from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, -1e-7), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.reverses, reverses_orientation(c.m)) << c.m.m[0] << " " << c.m.m[15];
+}
+
+// Carried back into a placement's local coordinates, the plane stays the same set of points and keeps its
+// sides, whatever the placement: non-uniform scales, shears, mirrors, a negative w, projective terms.
+TEST(Mat4Test, LocalPlaneNormalKeepsThePlaneAndItsSides) {
+  Mat4 projective = from_rows({1, 0, 0}, {0, 2, 0}, {0, 0, 1}, {1, 2, 3}, 1.5);
+  projective.m[3] = 0.05;
+  projective.m[11] = -0.02;
+  const Mat4 placements[] = {
+      Mat4{},
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0.5, 0, 1}, {4, 0, 0}),  // a shear
+      scaled_axes(rotation_about_z(0.7, {1, -2, 3}), {3, 1, 0.5}),
+      from_rows({-1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 0, 0}, -1.0),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, 0.5),
+      projective,
+  };
+  const Vec3 normal = normalized({1, 0, 1});
+  const Vec3 local_point{0.3, -0.2, 0.5};
+  const PlaneAxes along = plane_axes(normal);
+  for (const Mat4& m : placements) {
+    Mat4 back = inverse(m);
+    Vec3 point = apply(m, local_point);
+    Vec3 n = normalized(local_plane_normal(m, local_point, normal));
+    EXPECT_NEAR(1.0, length(n), 1e-12);
+    for (Vec3 offset : {along.u, along.v * -2.0, along.u * 0.5 + along.v * 0.25})
+      EXPECT_NEAR(0.0, dot(apply(back, point + offset) - local_point, n), 1e-9) << m.m[0] << " " << m.m[15];
+    EXPECT_GT(dot(apply(back, point + normal * 0.5) - local_point, n), 0.0) << m.m[0] << " " << m.m[15];
+    EXPECT_LT(dot(apply(back, point - normal * 0.5) - local_point, n), 0.0) << m.m[0] << " " << m.m[15];
+  }
+  // Under a scale of 2 along z, the plane x + z = c is x + 2z = c' in local coordinates.
+  expect_near(normalized({1, 0, 2}), normalized(local_plane_normal(placements[1], local_point, normal)));
+}
+
+// A face's normal carried out of an affine placement stays perpendicular to the face's image and points
+// to the image of its front side.
+TEST(Mat4Test, CarriedNormalStaysANormal) {
+  const Mat4 placements[] = {
+      Mat4{},
+      from_rows({10, 0, 0}, {0, 1, 0}, {0, 0, 0.1}, {1, 2, 3}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0.5, 0, 1}, {}),
+      from_rows({-1, 0, 0}, {0, 2, 0}, {0, 0, 1}, {}),
+      from_rows({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 5}, -1.0),
+      scaled_axes(rotation_about_z(0.7, {1, -2, 3}), {3, 1, 0.5}),
+  };
+  const Vec3 normal = normalized({1, 0, 1});
+  const PlaneAxes along = plane_axes(normal);
+  const Vec3 point{0.5, 0.25, -1};
+  for (const Mat4& m : placements) {
+    Vec3 n = normalized(carried_normal(m, normal));
+    for (Vec3 tangent : {along.u, along.v})
+      EXPECT_NEAR(0.0, dot(apply(m, point + tangent) - apply(m, point), n), 1e-12)
+          << m.m[0] << " " << m.m[15];
+    EXPECT_GT(dot(apply(m, point + normal) - apply(m, point), n), 0.0) << m.m[0] << " " << m.m[15];
+    expect_near(normal, normalized(local_plane_normal(m, point, n)));
+  }
 }
 
 TEST(Mat4Test, RotateAxisOntoDirection) {
@@ -267,6 +363,31 @@ TEST(InterpolationTest, TransformationReproducesItsEnds) {
     EXPECT_FALSE(std::isnan(element));
 }
 
+// A frame whose x axis has only a projective term is invertible, yet its x scale is 0: the coordinate p of
+// the twist is 0 / 0 when the turned x axis is perpendicular to the inverse's first column, infinite
+// when not (by as little as a rounding error). Neither gives a direction, so there is no twist, as for a
+// singular frame.
+TEST(InterpolationTest, TransformationTowardsAFrameWithAZeroXScale) {
+  Mat4 b = from_rows({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 3, 0});
+  b.m[3] = 0.5;
+  expect_near(Mat4{}, b * inverse(b));  // invertible
+  Mat4 quarter_turn = from_rows({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {});
+  struct Case {
+    Mat4 a;
+    Vec3 x, y;
+  } cases[] = {
+      {quarter_turn, {0, 0.5, 0}, {-1, 0, 0}},               // p = 0 / 0
+      {rotation_about_z(kHalfPi), {0, 0.5, 0}, {-1, 0, 0}},  // p = -6e-17 / 0
+      {Mat4{}, {0.5, 0, 0}, {0, 1, 0}},                      // p = -1 / 0
+  };
+  for (const Case& c : cases) {
+    Mat4 mid = transition_transformation(c.a, b, 0.5);
+    expect_near(c.x, mid.row(0));
+    expect_near(c.y, mid.row(1));
+    expect_near({0, 0, 1}, mid.row(2));
+  }
+}
+
 TEST(InterpolationTest, CameraFrame) {
   CameraFrame a{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -10, 0}};
   CameraFrame b{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0}};  // turned 90 degrees about z
@@ -337,6 +458,12 @@ TEST(PointSetTest, AngularOrder) {
             sorted_indices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {2, 2, 0}, {-2, -2, 0}}));
   // Heights above the plane do not count.
   EXPECT_EQ((Indices{1, 2, 0, 3}), sorted_indices({{1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0.5}}));
+  // A point at infinity moves the centroid there: no point has an angle any more, and none may upset
+  // the sort.
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<Vec3> far{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {inf, 0, 0}};
+  std::vector<AngleIndex> order(far.size());
+  EXPECT_EQ(0u, angular_order(far.data(), far.size(), normalized({1, 1, 1}), order.data()));
 }
 
 TEST(PointSetTest, TriangleCentroidIsAreaWeighted) {

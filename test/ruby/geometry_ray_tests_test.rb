@@ -126,6 +126,33 @@ class GeometryRayTestsTest < Minitest::Test
     assert_equal [@g1, @glass], G.raytest3([1, 1, 0.5], [0, 0, 1])[1]
   end
 
+  # A face's normal leaves its container as a normal, not as a direction: a negative w factor turns it
+  # over like a mirroring axis, and a non-uniform scale tilts it the other way from a direction. In both
+  # cases below the ray meets the face's back, although the face's normal carried like a direction would
+  # say front.
+  def test_raytest3_reads_the_side_under_a_negative_w_and_a_non_uniform_scale
+    [
+      # [container transformation, face corners, ray start, ray direction, hit behind the face]
+      [Geom::Transformation.scaling(-1.0), [[0, 0, -40], [-5, 0, -40], [-5, -5, -40], [0, -5, -40]],
+       [1, 1, 50], DOWN, -> { [@part, @top] }],
+      [Geom::Transformation.scaling(10, 1, 0.1), [[-1, -1, 1], [1, -1, -1], [1, 1, -1], [-1, 1, 1]],
+       [5, 0, -5], [-1, 0, 0.5], -> {}],
+    ].each do |placement, corners, start, direction, behind|
+      [%i[clear solid], %i[solid clear]].each do |front, back|
+        setup
+        container = @model.entities.add_group
+        container.transformation = placement
+        face = container.entities.add_face(corners)
+        face.material = instance_variable_get(:"@#{front}")
+        face.back_material = instance_variable_get(:"@#{back}")
+        hit = G.raytest3(start, direction)
+        expected = back == :solid ? [container, face] : behind.call
+        label = "#{placement.to_a.inspect}, back #{back}"
+        expected.nil? ? assert_nil(hit, label) : assert_equal(expected, hit && hit[1], label)
+      end
+    end
+  end
+
   def test_raytest3_returns_an_edge_hit
     edge = @model.entities.add_line([0, 1, 25], [2, 1, 25])
     assert_equal [edge], G.raytest3(START, DOWN)[1]
@@ -193,6 +220,22 @@ class GeometryRayTestsTest < Minitest::Test
       end
       assert_equal 2, model.calls.length, name
     end
+  end
+
+  # Coincident faces are hit at one point one after the other: every one of them is a hit of its own,
+  # and only a path already seen at that point ends the ray, however the host orders the repeats.
+  def test_hits_at_one_point_on_different_paths_all_count
+    point = Geom::Point3d.new(1, 1, 0)
+    first = [point, [@g1, @glass]]
+    second = [Geom::Point3d.new(1, 1, 0), [@ground]]
+    [[first, second, first], [first, second, second], [first, second, [point, [@g1, @glass]]]].each do |answers|
+      model = RecordingModel.new(answers + Array.new(100) { answers[0] })
+      with_active_model(-> { model }) { assert_equal [first, second], G.deepray1(START, DOWN) }
+      assert_equal 3, model.calls.length
+    end
+    further = [Geom::Point3d.new(1, 1, -1), [@g1, @glass]]
+    model = RecordingModel.new([first, second, further, nil])
+    with_active_model(-> { model }) { assert_equal [first, second, further], G.deepray1(START, DOWN) }
   end
 
   def test_hits_and_entity_sets_survive_the_collector

@@ -77,6 +77,14 @@ class GeometryTransitionsTest < Minitest::Test
     assert G.is_matrix_uniform?(middle)
   end
 
+  # An invertible frame whose x axis has only a projective term has an x scale of 0: the coordinate of
+  # the twist that divides by it is undefined (0 / 0) here, so there is no twist.
+  def test_transformation_towards_a_frame_with_a_zero_x_scale
+    a = Geom::Transformation.rotation([0, 0, 0], [0, 0, 1], Math::PI / 2)
+    b = Geom::Transformation.new([0, 0, 0, 0.5, 0, 1, 0, 0, 0, 0, 1, 0, 2, 3, 0, 1])
+    assert_matrix [0, 0.5, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 1, 1.5, 0, 1], G.transition_transformation(a, b, 0.5)
+  end
+
   def camera(eye, target, perspective: true)
     camera = Sketchup::Camera.new(eye, target, [0, 0, 1])
     camera.perspective = perspective
@@ -152,6 +160,27 @@ class GeometryTransitionsTest < Minitest::Test
         error = assert_raises(ArgumentError, &call)
         assert_equal "Expected a non-negative number of points!", error.message
       end
-    assert_raises(RangeError) { G.get_points_on_circle2d([0, 0, 0], 1, 2**32) }
+  end
+
+  class StartAngleRead < StandardError; end
+
+  # At most as many points as an interpreter Array holds where `long` has 32 bits, on every platform:
+  # a larger count is refused before any point is made. The start angle is read after the count, so an
+  # angle that raises shows that the largest count is accepted without making its points here.
+  def test_circles_refuse_more_points_than_an_array_holds
+    largest = 2**28 - 1
+    angle = Object.new
+    angle.define_singleton_method(:to_f) { raise StartAngleRead }
+    calls = [
+      ->(count) { G.get_points_on_circle2d([0, 0, 0], 1, count, angle) },
+      ->(count) { G.get_points_on_circle3d([0, 0, 0], [0, 0, 1], 1, count, angle) },
+    ]
+    calls.each do |call|
+      assert_raises(StartAngleRead) { call.call(largest) }
+      [largest + 1, 2**31, 2**32, 2**40].each do |count|
+        error = assert_raises(RangeError) { call.call(count) }
+        assert_equal "Expected at most #{largest} points!", error.message
+      end
+    end
   end
 end

@@ -51,6 +51,17 @@ class GeometryVectorsTest < Minitest::Test
     assert_in_delta Math::PI, G.angle_between_vectors(x, [-1, -1e-9, 0]), 1e-8
   end
 
+  # A NaN coordinate gives a NaN angle, never a finite one that looks like an answer.
+  def test_angle_from_a_nan_is_nan
+    nan = Float::NAN
+    [
+      [[nan, 0, 0], [1, 0, 0]], [[1, 0, 0], [0, nan, 0]],
+      [[nan, 1, 0], [0, 1, 0], [0, 0, 1]], [[1, 0, 0], [0, 1, 0], [0, 0, nan]],
+    ].each do |args|
+      assert G.angle_between_vectors(*args).nan?, args.inspect
+    end
+  end
+
   def test_point_on_triangle_is_strict
     a, b, c = [0, 0, 0], [3, 0, 0], [0, 3, 0]
     assert G.is_point_on_triangle?([1, 1, 0], a, b, c)

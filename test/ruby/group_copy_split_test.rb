@@ -23,7 +23,7 @@ class GroupCopySplitTest < Minitest::Test
   end
 
   def closed?(instance)
-    instance.entities.grep(Sketchup::Edge).all? { |edge| edge.faces.length == 2 }
+    instance.definition.entities.grep(Sketchup::Edge).all? { |edge| edge.faces.length == 2 }
   end
 
   def test_copy_without_block_places_the_same_definition
@@ -85,6 +85,65 @@ class GroupCopySplitTest < Minitest::Test
       assert_equal 6, faces(halved.first).length
       assert_in_delta 0.5, halved.first.definition.bounds.depth
     end
+  end
+
+  # Placements under which a plane's normal, carried into the instance's own coordinates, is no longer
+  # the plane's axis carried like a direction.
+  SKEWED = {
+    "scaled along z" => Geom::Transformation.scaling(1, 1, 2),
+    "scaled along x and moved" => Geom::Transformation.translation([5, 0, 0]) * Geom::Transformation.scaling(3, 1, 1),
+    "sheared" => Geom::Transformation.new([1, 0, 0, 0, 0, 1, 0, 0, 0.5, 0, 1, 0, 0, 0, 0, 1]),
+    "mirrored and scaled" => Geom::Transformation.scaling(1, 1, -2),
+    "mirrored by its w factor" => Geom::Transformation.scaling(-1.0),
+  }.freeze
+  DIAGONAL = Geom::Vector3d.new(Math.sqrt(0.5), 0, Math.sqrt(0.5))
+
+  # The signed distances of every edge end of the instance, nested ones included, in model coordinates
+  # from the plane through `point` with the unit normal `normal`.
+  def distances(instance, point, normal)
+    G.get_vertices_from_edges(instance, true, instance.transformation).map { |p| (p - point) % normal }
+  end
+
+  # Each half keeps what lies on its side of the plane, up to the plane and no further.
+  def assert_cut_at(halves, point, normal, label)
+    below, above = halves.map { |half| distances(half, point, normal) }
+    assert_in_delta 0, below.max, 1e-6, "#{label}: the first half ends at the plane"
+    assert_in_delta 0, above.min, 1e-6, "#{label}: the second half starts at the plane"
+    assert_operator below.min, :<, -0.1, label
+    assert_operator above.max, :>, 0.1, label
+  end
+
+  def component(name)
+    definition = model.definitions.add(name)
+    yield definition.entities
+    definition
+  end
+
+  def test_split_of_a_skewed_instance_cuts_at_the_plane
+    square = component("Square") { |entities| entities.add_face([0, 0, 0], [1, 0, 0], [1, 0, 1], [0, 0, 1]) }
+    cube = component("Cube") { |entities| add_box(entities) }
+    SKEWED.each do |label, placement|
+      [square, cube].each do |definition|
+        instance = model.entities.add_instance(definition, placement)
+        centre = instance.bounds.center
+        halves = G.split(instance, centre, DIAGONAL, model.entities)
+        assert_cut_at(halves, centre, DIAGONAL, "#{label}, #{definition.name}")
+        halves.each { |half| assert closed?(half), "#{label}: each half of the cube is closed" } if definition == cube
+      end
+    end
+  end
+
+  def test_nested_cuts_of_skewed_instances_cut_at_the_plane
+    cube = component("Cube") { |entities| add_box(entities) }
+    holder = component("Holder") do |entities|
+      entities.add_instance(cube, Geom::Transformation.new([1, 0, 0, 0, 0, 1, 0, 0, 0.5, 0, 1, 0, 0, 0, 0, 1]))
+      inner = entities.add_group
+      inner.transformation = Geom::Transformation.scaling(2, 1, 1)
+      inner.entities.add_instance(cube, Geom::Transformation.scaling(1, 1, -1))
+    end
+    instance = model.entities.add_instance(holder, Geom::Transformation.scaling(1, 1, 2))
+    centre = instance.bounds.center
+    assert_cut_at(G.split(instance, centre, DIAGONAL, model.entities), centre, DIAGONAL, "nested")
   end
 
   def test_argument_counts

@@ -68,6 +68,28 @@ class GroupTraversalTest < Minitest::Test
     refute_nil mirrored
   end
 
+  # Mirroring is decided by the map, not by the axes alone: a negative w factor mirrors like a negative
+  # axis, and cancels one.
+  def test_mirroring_counts_the_w_factor
+    @group.entities.add_face([0, 0, 0], [1, 0, 0], [0, 1, 0])
+    plain = G.get_polygons_from_faces(@group).map { |triangle| coords(triangle) }
+    w_negative = ->(x) { Geom::Transformation.new([x, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1]) }
+    {
+      Geom::Transformation.scaling(-1.0) => true, # identity axes, w = -1: the map of scaling(-1, -1, -1)
+      Geom::Transformation.scaling(-1, -1, -1) => true,
+      w_negative.call(-1) => false,
+      Geom::Transformation.scaling(2.0) => false,
+    }.each do |t, mirrored|
+      expected = plain.map { |triangle| coords(triangle.map { |point| t * Geom::Point3d.new(point) }) }
+      expected = expected.map(&:reverse) if mirrored
+      label = t.to_a.inspect
+      assert_equal expected, G.get_polygons_from_faces(@group, true, t).map { |triangle| coords(triangle) }, label
+      outer = model.entities.add_group
+      outer.entities.add_instance(G.get_definition(@group), t)
+      assert_equal expected, G.get_polygons_from_faces(outer).map { |triangle| coords(triangle) }, label
+    end
+  end
+
   def test_face_points_per_container_put_nested_containers_first
     @group.entities.add_face([0, 0, 0], [1, 0, 0], [0, 1, 0])
     first = @group.entities.add_group
