@@ -11,18 +11,17 @@ module Sketchup
     Coords = HostStandIn::Coords
     private_constant :Coords
 
-    # Stand-in internal: the model, or the ComponentDefinition whose contents these are (the host's
-    # Entities#parent from version 14, see entities_editing.rb).
-    attr_reader :owner
+    # The model, or the ComponentDefinition whose contents these are.
+    attr_reader :parent
 
     def initialize(parent)
-      @owner = parent
+      @parent = parent
       @members = []
       @vertex_grid = HostStandIn::PointGrid.new
     end
 
     def model
-      @owner.is_a?(Model) ? @owner : @owner.model
+      @parent.is_a?(Model) ? @parent : @parent.model
     end
 
     # add_face(point, point, point, ...) or add_face([points]): three or more
@@ -164,7 +163,7 @@ module Sketchup
       HostStandIn::Check.kind(definition, ComponentDefinition)
       raise TypeError, "reference to deleted ComponentDefinition" unless definition.valid?
       raise ArgumentError, "the definition belongs to another model" unless definition.model.equal?(model)
-      return unless @owner.is_a?(ComponentDefinition) && definition.contains_definition?(@owner)
+      return unless @parent.is_a?(ComponentDefinition) && definition.contains_definition?(@parent)
 
       raise ArgumentError, "a definition cannot contain an instance of itself"
     end
@@ -179,7 +178,7 @@ module Sketchup
       case entity
       when Edge then erase_edge_links(entity)
       when Face then entity.edges.each { |edge| edge.unlink_face(entity) }
-      when Group, ComponentInstance then entity.definition.unlink_instance(entity)
+      when Group, ComponentInstance then entity.placed_definition.unlink_instance(entity)
       end
       @members.delete(entity)
       entity.invalidate

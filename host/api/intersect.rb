@@ -171,7 +171,7 @@ module HostStandIn
         case entity
         when Sketchup::Face then [placed_face(entity, transformation)]
         when Sketchup::Group, Sketchup::ComponentInstance
-          recursive ? faces_of(entity.definition.entities, transformation * entity.transformation, true) : []
+          recursive ? faces_of(entity.placed_definition.entities, transformation * entity.transformation, true) : []
         else []
         end
       end
@@ -184,7 +184,7 @@ module HostStandIn
         case tool
         when Sketchup::Face then [placed_face(tool, Geom::Transformation.new)]
         when Sketchup::Group, Sketchup::ComponentInstance
-          faces_of(tool.definition.entities, tool.transformation, true)
+          faces_of(tool.placed_definition.entities, tool.transformation, true)
         else raise Check.wrong_type(tool, "Sketchup::Face, Sketchup::Group or Sketchup::ComponentInstance")
         end
       end

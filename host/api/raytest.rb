@@ -66,7 +66,7 @@ module HostStandIn
         when Sketchup::Face then meet_face(entity, transformation, path)
         when Sketchup::Edge then meet_edge(entity, transformation, path)
         when Sketchup::Group, Sketchup::ComponentInstance
-          walk(entity.definition.entities, transformation * entity.transformation, path + [entity])
+          walk(entity.placed_definition.entities, transformation * entity.transformation, path + [entity])
         end
       end
     end

@@ -12,7 +12,7 @@ module Sketchup
     end
 
     def parent
-      @entities.owner
+      @entities.parent
     end
 
     def position
