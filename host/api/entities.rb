@@ -26,13 +26,19 @@ module Sketchup
 
     # add_face(point, point, point, ...) or add_face([points]): three or more
     # distinct, coplanar points that are not all on one line. Returns the new
-    # face, or the existing face that already has exactly these edges.
+    # face, or the existing face that already has exactly these edges. A new
+    # face inside another face cuts a hole into it (face_holes.rb).
     def add_face(*args)
       points = point_list(args)
       HostStandIn::FacePoints.check(points)
       vertices = face_vertices(points)
       edges = vertices.zip(vertices.rotate).map { |first, second| edge_between(first, second) }
-      existing_face(edges) || add_member(Face.new(self, vertices, edges))
+      existing = existing_face(edges)
+      return existing if existing
+
+      face = add_member(Face.new(self, vertices, edges))
+      cut_into_surrounding_face(face)
+      face
     end
 
     # add_edges(point, point, ...) or add_edges([points]): the edges joining

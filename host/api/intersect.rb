@@ -4,7 +4,8 @@ module Sketchup
   # Intersecting faces with other faces, as the host does it: the lines where
   # they meet become edges; a new edge splits the edges it meets and, when it
   # runs across a face from one point of its outline to another, the face;
-  # a closed loop of new edges inside a face becomes a face of its own.
+  # a closed loop of new edges inside a face becomes a face of its own, and a
+  # hole of the face it lies in.
   class Entities
     # Intersects the faces of this collection, placed by transformation1 (and
     # those of nested groups and components when recurse is true), with the
@@ -86,20 +87,26 @@ module Sketchup
       split_face(face, edge) if face
     end
 
+    # The face's holes go to the piece whose outline holds them.
     def split_face(face, edge)
-      vertices = face.vertices
-      edges = face.edges
+      vertices = face.outer_loop.vertices
+      edges = face.outer_loop.edges
+      holes = face.loops.drop(1).map { |ring| [ring.vertices, ring.edges] }
       i, j = [vertices.index(edge.start), vertices.index(edge.end)].sort
       loops = [[vertices[i..j], edges[i...j] + [edge]],
                [vertices[j..] + vertices[0..i], edges[j..] + edges[0...i] + [edge]]]
       looks = [face.material, face.back_material, face.layer]
-      edges.each { |bound| bound.unlink_face(face) }
+      face.edges.each { |bound| bound.unlink_face(face) }
       index = @members.index(face)
       @members.delete_at(index)
       face.invalidate
       pieces = loops.map { |loop_vertices, loop_edges| Face.new(self, loop_vertices, loop_edges) }
       @members.insert(index, *pieces)
       pieces.each { |piece| piece.material, piece.back_material, piece.layer = looks }
+      holes.each do |hole_vertices, hole_edges|
+        corners = hole_vertices.map { |vertex| vertex.position.to_a }
+        pieces.find { |piece| piece.surrounds?(corners) }&.add_hole(hole_vertices, hole_edges)
+      end
     end
 
     # Each closed loop of new edges that lies inside a face becomes a face.
@@ -125,32 +132,24 @@ module Sketchup
   class Face
     # Stand-in internals of intersecting.
 
-    # True when the segment between two of the face's corners runs through its inside.
+    # True when the segment between two corners of the face's outline runs through its inside.
     def chord?(first, second)
+      outline = outer_loop.vertices
+      return false unless outline.include?(first) && outline.include?(second)
       return false if edges.any? { |edge| edge.used_by?(first) && edge.used_by?(second) }
 
       middle = Coords.scale(Coords.add(first.position.to_a, second.position.to_a), 0.5)
-      Polygon.classify(corner_coords, normal.to_a, middle) == :inside
+      Polygon.classify(loop_coords, normal.to_a, middle) == :inside
     end
 
-    # True when the edge lies in the face's plane, strictly inside its outline.
+    # True when the edge lies in the face's plane, strictly inside the face (out of its holes).
     def encloses_edge?(edge)
       return false if edges.include?(edge)
 
-      corners = corner_coords
+      rings = loop_coords
       n = normal.to_a
       ends = edge.vertices.map { |vertex| vertex.position.to_a }
-      ends.all? { |point| Polygon.classify(corners, n, point) == :inside }
-    end
-
-    # The vertex put between the ends of one of the face's edges, which two
-    # pieces replace.
-    def insert_vertex(edge, vertex, pieces)
-      i = @edges.index(edge)
-      @vertices.insert(i + 1, vertex)
-      ordered = @vertices[i].equal?(pieces.first.start) || @vertices[i].equal?(pieces.first.end) ? pieces : pieces.reverse
-      @edges[i, 1] = ordered
-      pieces.each { |piece| piece.link_face(self) }
+      ends.all? { |point| Polygon.classify(rings, n, point) == :inside }
     end
 
     Coords = HostStandIn::Coords
@@ -190,21 +189,22 @@ module HostStandIn
       end
     end
 
+    # [loops, unit normal]: the corners of each loop of the face, outer loop first.
     def placed_face(face, transformation)
-      corners = face.vertices.map { |vertex| (transformation * vertex.position).to_a }
-      [corners, Coords.unit(Coords.newell(corners))]
+      loops = face.loops.map { |ring| ring.vertices.map { |vertex| (transformation * vertex.position).to_a } }
+      [loops, Coords.unit(Coords.newell(loops.first))]
     end
 
     # The segments where two faces meet: the line of their planes, clipped to both.
-    def segments((corners_a, normal_a), (corners_b, normal_b))
+    def segments((loops_a, normal_a), (loops_b, normal_b))
       return [] unless normal_a && normal_b
 
       direction = Coords.cross(normal_a, normal_b)
       return [] if Coords.length(direction) < 1e-9
 
       direction = Coords.unit(direction)
-      base = line_point(corners_a.first, normal_a, corners_b.first, normal_b)
-      both = overlap(spans(corners_a, normal_a, base, direction), spans(corners_b, normal_b, base, direction))
+      base = line_point(loops_a.first.first, normal_a, loops_b.first.first, normal_b)
+      both = overlap(spans(loops_a, normal_a, base, direction), spans(loops_b, normal_b, base, direction))
       both.select { |from, to| to - from >= TOLERANCE }.map do |from, to|
         [Coords.add(base, Coords.scale(direction, from)), Coords.add(base, Coords.scale(direction, to))]
       end
@@ -220,16 +220,23 @@ module HostStandIn
                  Coords.scale(normal_b, (height_b - height_a * cosine) / det))
     end
 
-    # The parameter intervals of the line (in the polygon's plane) inside the
-    # polygon, by the crossings of its sides. A corner on the line counts on
-    # the negative side, so a line through a corner crosses once or not at all.
-    def spans(corners, normal, base, direction)
+    # The parameter intervals of the line (in the face's plane) inside the
+    # face, by the crossings of the sides of its loops, so that the line skips
+    # its holes. A corner on the line counts on the negative side, so a line
+    # through a corner crosses once or not at all.
+    def spans(loops, normal, base, direction)
       across = Coords.cross(normal, direction)
+      crossings = loops.flat_map { |corners| crossings(corners, base, direction, across) }
+      crossings.sort.each_slice(2).select { |pair| pair.length == 2 }
+    end
+
+    # Where the line crosses the sides of one loop, as parameters along it.
+    def crossings(corners, base, direction, across)
       sides = corners.map do |corner|
         side = Coords.dot(Coords.sub(corner, base), across)
         side.abs < 1e-9 ? 0.0 : side
       end
-      crossings = corners.each_index.filter_map do |i|
+      corners.each_index.filter_map do |i|
         j = (i + 1) % corners.length
         next if sides[i].positive? == sides[j].positive?
 
@@ -237,7 +244,6 @@ module HostStandIn
         point = Coords.add(corners[i], Coords.scale(Coords.sub(corners[j], corners[i]), f))
         Coords.dot(Coords.sub(point, base), direction)
       end
-      crossings.sort.each_slice(2).select { |pair| pair.length == 2 }
     end
 
     def overlap(spans_a, spans_b)
