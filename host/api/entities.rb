@@ -18,6 +18,7 @@ module Sketchup
       @parent = parent
       @members = []
       @vertex_grid = HostStandIn::PointGrid.new
+      @face_boxes = {}.compare_by_identity
     end
 
     def model
@@ -127,6 +128,7 @@ module Sketchup
 
     def add_member(entity)
       @members << entity
+      track_face(entity) if entity.is_a?(Face)
       entity
     end
 
@@ -183,7 +185,9 @@ module Sketchup
     def erase_one(entity)
       case entity
       when Edge then erase_edge_links(entity)
-      when Face then entity.edges.each { |edge| edge.unlink_face(entity) }
+      when Face
+        entity.edges.each { |edge| edge.unlink_face(entity) }
+        untrack_face(entity)
       when Group, ComponentInstance then entity.placed_definition.unlink_instance(entity)
       end
       @members.delete(entity)

@@ -5,7 +5,11 @@ module Sketchup
   # same entities, in its plane, becomes a face of its own and cuts a hole of
   # its outline into the other, which loses that area.
   class Entities
-    # Stand-in internal: the loop through the points (three or more, distinct)
+    # Stand-in internals of holes. Each face of the collection is kept with the
+    # box around its outline, so that finding the face around a new one looks
+    # closely only at the faces whose boxes hold it.
+
+    # The loop through the points (three or more, distinct)
     # made a hole of the face, with the edges and vertices it needs.
     def cut_hole(face, points)
       vertices = face_vertices(point_list([points]))
@@ -14,13 +18,27 @@ module Sketchup
 
     private
 
+    def track_face(face)
+      @face_boxes[face] = face.outline_box
+    end
+
+    def untrack_face(face)
+      @face_boxes.delete(face)
+    end
+
     # The new face cuts a hole into the face of these entities that surrounds
     # it (the smallest, where faces overlap); holes of that face that lie
     # inside the new face become its holes.
     def cut_into_surrounding_face(face)
       ring = face.outer_loop
       corners = ring.coords
-      surrounding = grep(Face).select { |other| !other.equal?(face) && other.surrounds?(corners) }.min_by(&:area)
+      lo, hi = corners.transpose.map(&:minmax).transpose
+      around = @face_boxes.filter_map do |other, box|
+        holds = lo[0] >= box[0] && lo[1] >= box[1] && lo[2] >= box[2] && hi[0] <= box[3] && hi[1] <= box[4] &&
+                hi[2] <= box[5]
+        other if holds && !other.equal?(face)
+      end
+      surrounding = around.select { |other| other.surrounds?(corners) }.min_by(&:area)
       return unless surrounding
 
       surrounding.add_hole(ring.vertices, ring.edges)
@@ -42,6 +60,15 @@ module Sketchup
       Polygon.sides(corners).none? do |a, b|
         sides.any? { |c, d| HostStandIn::Intersection.crossing(a, b, c, d).is_a?(Array) }
       end
+    end
+
+    # [min x, min y, min z, max x, max y, max z] of the outer loop, with the
+    # host's tolerance around it. It stays as it is while the face lives:
+    # vertices do not move, and a vertex put into an edge lies on it.
+    def outline_box
+      slack = HostStandIn::TOLERANCE
+      axes = @loops.first.coords.transpose
+      axes.map { |values| values.min - slack } + axes.map { |values| values.max + slack }
     end
 
     # Adds a loop of the face's edges around a hole, running clockwise about

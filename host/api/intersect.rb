@@ -99,9 +99,11 @@ module Sketchup
       face.edges.each { |bound| bound.unlink_face(face) }
       index = @members.index(face)
       @members.delete_at(index)
+      untrack_face(face)
       face.invalidate
       pieces = loops.map { |loop_vertices, loop_edges| Face.new(self, loop_vertices, loop_edges) }
       @members.insert(index, *pieces)
+      pieces.each { |piece| track_face(piece) }
       pieces.each { |piece| piece.material, piece.back_material, piece.layer = looks }
       holes.each do |hole_vertices, hole_edges|
         corners = hole_vertices.map { |vertex| vertex.position.to_a }

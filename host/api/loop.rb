@@ -50,7 +50,7 @@ module Sketchup
     # Stand-in internals.
 
     def coords
-      @vertices.map { |vertex| vertex.position.to_a }
+      @vertices.map(&:coords)
     end
 
     # Makes the loop run the other way.
