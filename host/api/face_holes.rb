@@ -66,9 +66,11 @@ module Sketchup
     # host's tolerance around it. It stays as it is while the face lives:
     # vertices do not move, and a vertex put into an edge lies on it.
     def outline_box
-      slack = HostStandIn::TOLERANCE
-      axes = @loops.first.coords.transpose
-      axes.map { |values| values.min - slack } + axes.map { |values| values.max + slack }
+      @outline_box ||= begin
+        slack = HostStandIn::TOLERANCE
+        axes = @loops.first.coords.transpose
+        axes.map { |values| values.min - slack } + axes.map { |values| values.max + slack }
+      end
     end
 
     # Adds a loop of the face's edges around a hole, running clockwise about
@@ -81,6 +83,16 @@ module Sketchup
       hole.reverse_ring! if counter_clockwise
       @loops << hole
       edges.each { |edge| edge.link_face(self) }
+    end
+
+    # The face's holes replaced by loops around the given [vertices, edges] rings.
+    def replace_holes(rings)
+      @loops.drop(1).each do |ring|
+        ring.edges.each { |edge| edge.unlink_face(self) }
+        ring.invalidate
+      end
+      @loops = [@loops.first]
+      rings.each { |vertices, edges| add_hole(vertices, edges) }
     end
 
     # The holes of this face that lie inside the other face's outline move to the other face.

@@ -2,10 +2,10 @@
 
 module Sketchup
   # Intersecting faces with other faces, as the host does it: the lines where
-  # they meet become edges; a new edge splits the edges it meets and, when it
-  # runs across a face from one point of its outline to another, the face;
-  # a closed loop of new edges inside a face becomes a face of its own, and a
-  # hole of the face it lies in.
+  # they meet become edges; a new edge splits the edges it meets, and the new
+  # edges on a face divide it into the parts that they close (face_regions.rb):
+  # a cut across a face splits it, a closed loop inside a face becomes a face
+  # of its own and a hole of the face around it.
   class Entities
     # Intersects the faces of this collection, placed by transformation1 (and
     # those of nested groups and components when recurse is true), with the
@@ -24,10 +24,10 @@ module Sketchup
     end
 
     # Stand-in internal: adds the segments ([[x, y, z], [x, y, z]] pairs) as
-    # edges that split the edges and faces they cross, then closes loops.
+    # edges that split the edges they cross, then divides the faces they lie on.
     def add_cut_lines(segments)
       added = segments.flat_map { |first, second| add_cut_line(first, second) }
-      close_loops(added)
+      grep(Face).each { |face| divide_face(face, added) if face.valid? }
       added
     end
 
@@ -43,7 +43,7 @@ module Sketchup
       along = Coords.sub(second, first)
       ordered = points.sort_by { |point| Coords.dot(Coords.sub(point, first), along) }
       ordered = ordered.each_with_object([]) { |p, kept| kept << p unless kept.any? { |k| Coords.same?(k, p) } }
-      ordered.each_cons(2).map { |a, b| segment(a, b) }.compact.each { |edge| split_face_by(edge) }
+      ordered.each_cons(2).map { |a, b| segment(a, b) }.compact
     end
 
     # The points of the new segment where it meets the edge; the edge is split
@@ -79,79 +79,67 @@ module Sketchup
       edge.invalidate
     end
 
-    # The face that the new edge runs across, from one corner to another, split in two.
-    def split_face_by(edge)
-      first = edge.start
-      second = edge.end
-      face = (first.faces & second.faces).find { |candidate| candidate.chord?(first, second) }
-      split_face(face, edge) if face
-    end
+    # Replaces the face by the parts that the edges on it close. The face
+    # itself stays for the part with its outline, taking that part's holes;
+    # the other parts are new faces that look like it.
+    def divide_face(face, added)
+      return unless added.any? { |edge| edge.valid? && face.lies_under?(edge) }
 
-    # The face's holes go to the piece whose outline holds them.
-    def split_face(face, edge)
-      vertices = face.outer_loop.vertices
-      edges = face.outer_loop.edges
-      holes = face.loops.drop(1).map { |ring| [ring.vertices, ring.edges] }
-      i, j = [vertices.index(edge.start), vertices.index(edge.end)].sort
-      loops = [[vertices[i..j], edges[i...j] + [edge]],
-               [vertices[j..] + vertices[0..i], edges[j..] + edges[0...i] + [edge]]]
+      loose = grep(Edge).select { |edge| edge.valid? && face.lies_under?(edge) }
+      parts = HostStandIn::FaceRegions.parts(face, face.edges + loose)
+      outline = face.outer_loop.edges
+      kept = parts.find { |outer, _| outer.edges.length == outline.length && (outer.edges - outline).empty? }
+      return if kept && parts.length == 1 && same_holes?(face, kept[1])
+
       looks = [face.material, face.back_material, face.layer]
-      face.edges.each { |bound| bound.unlink_face(face) }
       index = @members.index(face)
-      @members.delete_at(index)
-      untrack_face(face)
-      face.invalidate
-      pieces = loops.map { |loop_vertices, loop_edges| Face.new(self, loop_vertices, loop_edges) }
+      if kept
+        face.replace_holes(kept[1].map { |hole| [hole.vertices, hole.edges] })
+        index += 1
+      else
+        face.edges.each { |bound| bound.unlink_face(face) }
+        @members.delete_at(index)
+        untrack_face(face)
+        face.invalidate
+      end
+      pieces = (parts - [kept]).map do |outer, holes|
+        piece = Face.new(self, outer.vertices, outer.edges)
+        holes.each { |hole| piece.add_hole(hole.vertices, hole.edges) }
+        piece.material, piece.back_material, piece.layer = looks
+        piece
+      end
       @members.insert(index, *pieces)
       pieces.each { |piece| track_face(piece) }
-      pieces.each { |piece| piece.material, piece.back_material, piece.layer = looks }
-      holes.each do |hole_vertices, hole_edges|
-        corners = hole_vertices.map { |vertex| vertex.position.to_a }
-        pieces.find { |piece| piece.surrounds?(corners) }&.add_hole(hole_vertices, hole_edges)
-      end
     end
 
-    # Each closed loop of new edges that lies inside a face becomes a face.
-    def close_loops(added)
-      grep(Face).each do |face|
-        next unless face.valid?
-
-        inside = added.select { |edge| edge.valid? && face.encloses_edge?(edge) }
-        HostStandIn::Intersection.loops(inside).each do |loop_vertices|
-          points = loop_vertices.map(&:position)
-          add_face(points) unless existing_face(loop_edges(loop_vertices))
-        end
-      end
-    end
-
-    def loop_edges(loop_vertices)
-      loop_vertices.zip(loop_vertices.rotate).map do |a, b|
-        a.edges.find { |edge| edge.other_vertex(a).equal?(b) }
-      end
+    def same_holes?(face, holes)
+      mine = face.loops.drop(1).map { |ring| ring.edges.sort_by(&:object_id) }
+      mine.sort_by { |edges| edges.first.object_id } ==
+        holes.map { |hole| hole.edges.sort_by(&:object_id) }.sort_by { |edges| edges.first.object_id }
     end
   end
 
   class Face
     # Stand-in internals of intersecting.
 
-    # True when the segment between two corners of the face's outline runs through its inside.
-    def chord?(first, second)
-      outline = outer_loop.vertices
-      return false unless outline.include?(first) && outline.include?(second)
-      return false if edges.any? { |edge| edge.used_by?(first) && edge.used_by?(second) }
-
-      middle = Coords.scale(Coords.add(first.position.to_a, second.position.to_a), 0.5)
-      Polygon.classify(loop_coords, normal.to_a, middle) == :inside
-    end
-
-    # True when the edge lies in the face's plane, strictly inside the face (out of its holes).
-    def encloses_edge?(edge)
-      return false if edges.include?(edge)
+    # True when the edge, not one of the face's own, lies on the face: its
+    # middle inside, its ends inside or on the face's loops.
+    def lies_under?(edge)
+      return false if edge.faces.include?(self) || !within_outline?(edge)
 
       rings = loop_coords
       n = normal.to_a
-      ends = edge.vertices.map { |vertex| vertex.position.to_a }
-      ends.all? { |point| Polygon.classify(rings, n, point) == :inside }
+      ends = edge.vertices.map(&:coords)
+      middle = Coords.scale(Coords.add(*ends), 0.5)
+      Polygon.classify(rings, n, middle) == :inside &&
+        ends.none? { |point| %i[outside off_plane].include?(Polygon.classify(rings, n, point)) }
+    end
+
+    def within_outline?(edge)
+      box = outline_box
+      edge.vertices.all? do |vertex|
+        vertex.coords.each_with_index.all? { |c, axis| c.between?(box[axis], box[axis + 3]) }
+      end
     end
 
     Coords = HostStandIn::Coords

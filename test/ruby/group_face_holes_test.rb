@@ -58,4 +58,14 @@ class GroupFaceHolesTest < Minitest::Test
     assert_in_delta 100.0, area(triangles_of(G.get_triangular_mesh(@group))), 1e-9
     assert_equal [[5, 5, 0]], coords([G.calc_centre_of_mass(@group)])
   end
+
+  # A cut across the hole leaves each half the parts of the ring and of the face in the hole on its side.
+  def test_split_through_the_hole
+    lower, upper = G.split(@group, [5, 2, 0], Geom::Vector3d.new(0, 1, 0), model.entities)
+    areas = ->(group) { group.entities.grep(Sketchup::Face).map(&:area).sort }
+    assert_equal [[2.0, 18.0], [2.0, 78.0]], [areas.call(lower), areas.call(upper)]
+    assert_equal [[0, 0, 0], [10, 2, 0]], coords([lower.entities.parent.bounds.min, lower.entities.parent.bounds.max])
+    assert_equal [4.0, 96.0], areas.call(@group), "the source is unchanged"
+    assert_in_delta 100.0, area(G.get_polygons_from_faces(lower) + G.get_polygons_from_faces(upper)), 1e-9
+  end
 end

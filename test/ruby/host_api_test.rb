@@ -30,7 +30,7 @@ class HostApiTest < Minitest::Test
              Sketchup::ConstructionPoint, Sketchup::ConstructionLine]
     drawn.each { |klass| assert_equal Sketchup::Drawingelement, klass.superclass }
     [Sketchup::Drawingelement, Sketchup::ComponentDefinition, Sketchup::Material, Sketchup::Layer,
-     Sketchup::Page, Sketchup::Style, Sketchup::Vertex].each do |klass|
+     Sketchup::Page, Sketchup::Style, Sketchup::Vertex, Sketchup::Loop].each do |klass|
       assert_equal Sketchup::Entity, klass.superclass
     end
     refute Sketchup::Group <= Sketchup::ComponentInstance

@@ -117,20 +117,13 @@ class HostFaceHolesTest < Minitest::Test
     assert_equal [plug], @model.raytest([4, 4, 0.5], [0, 0, -1])[1]
   end
 
-  def test_ray_tests_intersecting_and_copies_see_the_hole
+  def test_ray_tests_and_copies_see_the_hole
     ring = @entities.add_face(square(0, 0, 10, 10))
     @entities.add_face(square(3, 3, 7, 7)).erase!
     assert_equal [2, 84.0], [ring.loops.length, ring.area], "erasing the face in the hole keeps the hole"
     below = @entities.add_face(square(0, 0, 10, 10, -5))
     assert_equal [below], @model.raytest([5, 5, 5], [0, 0, -1])[1], "the ray passes through the hole"
     assert_equal [ring], @model.raytest([1, 1, 5], [0, 0, -1])[1]
-
-    # A vertical face through the ring meets it on both sides of the hole, not across it.
-    blade = @entities.add_group
-    blade.entities.add_face([-1, 5, -1], [11, 5, -1], [11, 5, 1], [-1, 5, 1])
-    @entities.intersect_with(false, Geom::Transformation.new, @entities, Geom::Transformation.new, true, blade)
-    cut = @entities.grep(Sketchup::Edge).select { |edge| edge.vertices.all? { |v| v.position.y == 5 && v.position.z.zero? } }
-    assert_equal [[0, 3], [7, 10]], cut.map { |edge| edge.vertices.map { |v| v.position.x }.sort }.sort
 
     group = @entities.add_group(ring, *ring.edges)
     copy = group.entities.grep(Sketchup::Face).first
@@ -142,7 +135,42 @@ class HostFaceHolesTest < Minitest::Test
     refute copy.valid?, "erasing an edge erases the faces it bounds, through a hole too"
   end
 
+  # Cuts that run from the outline to a hole and on across the face divide it into the parts they close.
+  def test_cuts_through_a_hole_divide_the_face
+    ring = @entities.add_face(square(0, 0, 10, 10))
+    @entities.add_face(square(3, 3, 7, 7)).erase!
+    cut_with_blade(5)
+    parts = @entities.grep(Sketchup::Face)
+    refute ring.valid?
+    assert_equal [[42.0, 1], [42.0, 1]], parts.map { |face| [face.area, face.loops.length] }
+    assert parts.all? { |face| face.normal == Geom::Vector3d.new(0, 0, 1) }
+    assert_equal [[0, 3], [7, 10]], parts.first.edges.select { |edge| edge.vertices.all? { |v| v.position.y == 5 } }
+      .map { |edge| edge.vertices.map { |v| v.position.x }.sort }.sort
+    assert_equal [Sketchup::Face::PointInside, Sketchup::Face::PointOutside],
+                 [parts.first.classify_point([1, 2, 0]), parts.first.classify_point([1, 8, 0])].sort
+
+    # One cut from the outline to the hole closes no part: the face stays whole.
+    HostStandIn.reset_model
+    entities = Sketchup.active_model.entities
+    whole = entities.add_face(square(0, 0, 10, 10))
+    entities.add_face(square(3, 3, 7, 7)).erase!
+    blade = entities.add_group
+    blade.entities.add_face([-1, 5, -1], [3, 5, -1], [3, 5, 1], [-1, 5, 1])
+    entities.intersect_with(false, Geom::Transformation.new, entities, Geom::Transformation.new, true, blade)
+    assert_equal [[84.0, 2]], entities.grep(Sketchup::Face).map { |face| [face.area, face.loops.length] }
+    assert whole.valid?
+  end
+
   private
+
+  # Intersects the model's entities with a vertical face across them at y.
+  def cut_with_blade(y)
+    entities = Sketchup.active_model.entities
+    blade = entities.add_group
+    blade.entities.add_face([-1, y, -1], [11, y, -1], [11, y, 1], [-1, y, 1])
+    entities.intersect_with(false, Geom::Transformation.new, entities, Geom::Transformation.new, true, blade)
+    blade.erase!
+  end
 
   # Points spread over the face's bounds, off its edges.
   def samples(face)
