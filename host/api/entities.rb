@@ -27,7 +27,7 @@ module Sketchup
 
     # add_face(point, point, point, ...) or add_face([points]): three or more
     # distinct, coplanar points that are not all on one line. Returns the new
-    # face, or the existing face that already has exactly these edges. A new
+    # face, or the existing face whose outline has exactly these edges. A new
     # face inside another face cuts a hole into it (face_holes.rb).
     def add_face(*args)
       points = point_list(args)
@@ -162,8 +162,8 @@ module Sketchup
 
     def existing_face(edges)
       edges.first.faces.find do |face|
-        face_edges = face.edges
-        face_edges.length == edges.length && edges.all? { |edge| face_edges.include?(edge) }
+        outline = face.outer_loop.edges
+        outline.length == edges.length && edges.all? { |edge| outline.include?(edge) }
       end
     end
 

@@ -148,8 +148,9 @@ module Sketchup
 end
 
 module HostStandIn
-  # The geometry of intersecting faces: faces as [corners, unit normal] in
-  # common coordinates, and the segments where two of them meet.
+  # The geometry of intersecting faces: faces as [loops, unit normal] in
+  # common coordinates (the corners of each loop, the outer loop's first), and
+  # the segments where two of them meet.
   module Intersection
     module_function
 

@@ -40,6 +40,8 @@ class HostFaceHolesTest < Minitest::Test
     assert_equal [[0, 0, 0], [10, 10, 0]], [outer.bounds.min.to_a, outer.bounds.max.to_a]
     assert_includes outer.all_connected, inner
     assert_equal 8, @entities.grep(Sketchup::Edge).length
+    assert_same outer, @entities.add_face(square(0, 0, 10, 10).reverse), "the same outline is the same face"
+    assert_same inner, @entities.add_face(square(3, 3, 7, 7))
 
     {
       [5, 5, 0] => [Sketchup::Face::PointOutside, Sketchup::Face::PointInside],
