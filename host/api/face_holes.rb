@@ -9,8 +9,8 @@ module Sketchup
     # box around its outline, so that finding the face around a new one looks
     # closely only at the faces whose boxes hold it.
 
-    # The loop through the points (three or more, distinct)
-    # made a hole of the face, with the edges and vertices it needs.
+    # The loop through the points (three or more, distinct) made a hole of the
+    # face, with the edges and vertices it needs.
     def cut_hole(face, points)
       vertices = face_vertices(point_list([points]))
       face.add_hole(vertices, vertices.zip(vertices.rotate).map { |first, second| edge_between(first, second) })
