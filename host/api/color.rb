@@ -81,7 +81,7 @@ module Sketchup
       when Array then component_list(value)
       when String
         rgb = LOOKUP[value.downcase]
-        raise ArgumentError, "unknown color name #{value.inspect}" unless rgb
+        raise ArgumentError, "unknown color name #{HostStandIn::Check.shown(value)}" unless rgb
 
         rgb + [255]
       when Integer then [value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, 255]

@@ -69,7 +69,7 @@ module Sketchup
       return true if equal?(other)
 
       @entities.any? do |entity|
-        entity.respond_to?(:definition) && entity.definition.contains_definition?(other)
+        entity.is_a?(HostStandIn::Instance) && entity.placed_definition.contains_definition?(other)
       end
     end
   end

@@ -19,7 +19,7 @@ module HostStandIn
 
     def read_array(array)
       unless (2..3).cover?(array.length) && array.all? { |c| c.is_a?(Numeric) && c.real? }
-        raise ArgumentError, "expected an Array of 2 or 3 real numbers, got #{array.inspect}"
+        raise ArgumentError, "expected an Array of 2 or 3 real numbers, got #{Check.shown(array)}"
       end
 
       [Float(array[0]), Float(array[1]), Float(array[2] || 0)]

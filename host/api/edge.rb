@@ -53,12 +53,14 @@ module Sketchup
       [start.position, (@end.position - @start.position).normalize]
     end
 
-    # True when the face's loop runs through this edge from end to start.
+    # True when the face's loop that holds this edge runs through it from end to start.
     def reversed_in?(face)
       check_valid!
-      ring = face.vertices
+      holder = face.loops.find { |candidate| candidate.edges.include?(self) }
+      raise ArgumentError, "the edge does not bound the face" unless holder
+
+      ring = holder.vertices
       index = ring.index(@start)
-      raise ArgumentError, "the edge does not bound the face" unless index && face.edges.include?(self)
 
       !ring[(index + 1) % ring.length].equal?(@end)
     end

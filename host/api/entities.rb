@@ -11,29 +11,35 @@ module Sketchup
     Coords = HostStandIn::Coords
     private_constant :Coords
 
-    # Stand-in internal: the model, or the ComponentDefinition whose contents these are (the host's
-    # Entities#parent from version 14, see entities_editing.rb).
-    attr_reader :owner
+    # The model, or the ComponentDefinition whose contents these are.
+    attr_reader :parent
 
     def initialize(parent)
-      @owner = parent
+      @parent = parent
       @members = []
       @vertex_grid = HostStandIn::PointGrid.new
+      @face_boxes = {}.compare_by_identity
     end
 
     def model
-      @owner.is_a?(Model) ? @owner : @owner.model
+      @parent.is_a?(Model) ? @parent : @parent.model
     end
 
     # add_face(point, point, point, ...) or add_face([points]): three or more
     # distinct, coplanar points that are not all on one line. Returns the new
-    # face, or the existing face that already has exactly these edges.
+    # face, or the existing face whose outline has exactly these edges. A new
+    # face inside another face cuts a hole into it (face_holes.rb).
     def add_face(*args)
       points = point_list(args)
       HostStandIn::FacePoints.check(points)
       vertices = face_vertices(points)
       edges = vertices.zip(vertices.rotate).map { |first, second| edge_between(first, second) }
-      existing_face(edges) || add_member(Face.new(self, vertices, edges))
+      existing = existing_face(edges)
+      return existing if existing
+
+      face = add_member(Face.new(self, vertices, edges))
+      cut_into_surrounding_face(face)
+      face
     end
 
     # add_edges(point, point, ...) or add_edges([points]): the edges joining
@@ -122,6 +128,7 @@ module Sketchup
 
     def add_member(entity)
       @members << entity
+      track_face(entity) if entity.is_a?(Face)
       entity
     end
 
@@ -155,8 +162,8 @@ module Sketchup
 
     def existing_face(edges)
       edges.first.faces.find do |face|
-        face_edges = face.edges
-        face_edges.length == edges.length && edges.all? { |edge| face_edges.include?(edge) }
+        outline = face.outer_loop.edges
+        outline.length == edges.length && edges.all? { |edge| outline.include?(edge) }
       end
     end
 
@@ -164,7 +171,7 @@ module Sketchup
       HostStandIn::Check.kind(definition, ComponentDefinition)
       raise TypeError, "reference to deleted ComponentDefinition" unless definition.valid?
       raise ArgumentError, "the definition belongs to another model" unless definition.model.equal?(model)
-      return unless @owner.is_a?(ComponentDefinition) && definition.contains_definition?(@owner)
+      return unless @parent.is_a?(ComponentDefinition) && definition.contains_definition?(@parent)
 
       raise ArgumentError, "a definition cannot contain an instance of itself"
     end
@@ -178,8 +185,10 @@ module Sketchup
     def erase_one(entity)
       case entity
       when Edge then erase_edge_links(entity)
-      when Face then entity.edges.each { |edge| edge.unlink_face(entity) }
-      when Group, ComponentInstance then entity.definition.unlink_instance(entity)
+      when Face
+        entity.edges.each { |edge| edge.unlink_face(entity) }
+        untrack_face(entity)
+      when Group, ComponentInstance then entity.placed_definition.unlink_instance(entity)
       end
       @members.delete(entity)
       entity.invalidate

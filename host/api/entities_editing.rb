@@ -1,18 +1,6 @@
 # frozen_string_literal: true
 
 module Sketchup
-  class Entities
-    # The model, or the ComponentDefinition whose contents these are: the host
-    # answers Entities#parent from major version 14.
-    HostStandIn.on_version_change do |major|
-      if major >= 14
-        alias_method :parent, :owner unless method_defined?(:parent)
-      elsif method_defined?(:parent)
-        remove_method :parent
-      end
-    end
-  end
-
   # Groups and component instances.
   module HostStandIn::Instance
     # Gives the instance a definition of its own, a copy of the shared one,

@@ -113,7 +113,7 @@ module Sketchup
     end
 
     def parent
-      @entities.owner
+      @entities.parent
     end
 
     # nil when unpainted or when the material has been removed from the model.

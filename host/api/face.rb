@@ -1,8 +1,9 @@
 # frozen_string_literal: true
 
 module Sketchup
-  # A planar polygon bounded by a loop of edges. Its normal follows the order of
-  # its vertices by the right-hand rule.
+  # A planar region bounded by an outer loop of edges, with a loop of edges
+  # around each of its holes. Its normal follows the order of the outer loop's
+  # vertices by the right-hand rule.
   class Face < Drawingelement
     # Results of classify_point; the hosts before major version 9 lack these names.
     POINT_CLASSIFICATIONS = {
@@ -21,41 +22,56 @@ module Sketchup
       end
     end
 
-    # The vertices in loop order; edge i joins vertex i and vertex i + 1.
+    # The outer loop's vertices in loop order; edge i joins vertex i and vertex i + 1.
     def initialize(entities, vertices, edges)
       super(entities)
-      @vertices = vertices
-      @edges = edges
+      @loops = [Loop.new(self, vertices, edges)]
       @back_material = nil
       edges.each { |edge| edge.link_face(self) }
     end
 
+    def outer_loop
+      check_valid!
+      @loops.first
+    end
+
+    # The outer loop first, then the loops of the holes.
+    def loops
+      check_valid!
+      @loops.dup
+    end
+
+    # The vertices of every loop, the outer loop's first.
     def vertices
       check_valid!
-      @vertices.dup
+      @loops.flat_map(&:vertices)
     end
 
     def edges
       check_valid!
-      @edges.dup
+      @loops.flat_map(&:edges)
     end
 
     def normal
-      Geom::Vector3d.new(HostStandIn::Coords.unit(area_vector))
+      check_valid!
+      Geom::Vector3d.new(HostStandIn::Coords.unit(HostStandIn::Coords.newell(@loops.first.coords)))
     end
 
     # [a, b, c, d] with a*x + b*y + c*z + d = 0 for the points of the face, (a, b, c) its normal.
     def plane
       n = normal.to_a
-      n + [-HostStandIn::Coords.dot(n, @vertices.first.position.to_a)]
+      n + [-HostStandIn::Coords.dot(n, @loops.first.coords.first)]
     end
 
+    # The area inside the outer loop less that of the holes, whose loops run the other way.
     def area
-      HostStandIn::Coords.length(area_vector) / 2.0
+      check_valid!
+      HostStandIn::Coords.length(@loops.map { |ring| HostStandIn::Coords.newell(ring.coords) }
+        .reduce { |sum, vector| HostStandIn::Coords.add(sum, vector) }) / 2.0
     end
 
     def bounds
-      Geom::BoundingBox.new.add(vertices.map(&:position))
+      Geom::BoundingBox.new.add(outer_loop.vertices.map(&:position))
     end
 
     def back_material
@@ -68,28 +84,27 @@ module Sketchup
       @back_material = model.materials.material_for(value)
     end
 
-    # Turns the face over: the loop runs the other way and the normal flips.
+    # Turns the face over: its loops run the other way and the normal flips.
     def reverse!
       check_valid!
-      @vertices.reverse!
-      @edges = @vertices.each_with_index.map do |vertex, i|
-        following = @vertices[(i + 1) % @vertices.length]
-        @edges.find { |edge| edge.used_by?(vertex) && edge.used_by?(following) }
-      end
+      @loops.each(&:reverse_ring!)
       self
+    end
+
+    # Stand-in internal: the loops go with the face.
+    def invalidate
+      super
+      @loops.each(&:invalidate)
     end
 
     private
 
     def build_copy(entities, transformation)
-      copy = entities.add_face(@vertices.map { |vertex| placed(vertex.position, transformation) })
+      placed_loops = @loops.map { |ring| ring.vertices.map { |vertex| placed(vertex.position, transformation) } }
+      copy = entities.add_face(placed_loops.first)
+      placed_loops.drop(1).each { |points| entities.cut_hole(copy, points) }
       copy.back_material = back_material
       copy
-    end
-
-    def area_vector
-      check_valid!
-      HostStandIn::Coords.newell(@vertices.map { |vertex| vertex.position.to_a })
     end
   end
 end

@@ -12,38 +12,51 @@ module Sketchup
     private_constant :CLASSIFICATION_NAMES
 
     # The face as triangles in a Geom::PolygonMesh, in the coordinates of the
-    # face's own entities. Its points are the face's vertices in loop order;
-    # each triangle turns about the face's normal, and the index of a corner is
-    # negative where the side that starts at it lies inside the face (a hidden
-    # edge). The flags choose texture coordinates and normals, which the mesh
-    # of an untextured face does not need.
+    # face's own entities. Its points are the face's vertices, loop after loop;
+    # the triangles cover the face and not its holes, each turns about the
+    # face's normal, and the index of a corner is negative where the side that
+    # starts at it lies inside the face (a hidden edge). The flags choose
+    # texture coordinates and normals, which the mesh of an untextured face
+    # does not need.
     def mesh(flags = 0)
       raise TypeError, "flags must be an Integer, not #{flags.class}" unless flags.is_a?(Integer)
 
-      corners = corner_coords
-      result = Geom::PolygonMesh.new(corners.length, corners.length - 2)
+      rings = loop_coords
+      corners = rings.flatten(1)
+      result = Geom::PolygonMesh.new(corners.length, corners.length + 2 * rings.length - 4)
       indices = corners.map { |coords| result.add_point(coords) }
-      Polygon.triangulate(corners, normal.to_a).each do |triangle|
+      outline = outline_sides(rings)
+      Polygon.triangulate(rings, normal.to_a).each do |triangle|
         result.add_polygon(*triangle.each_with_index.map do |corner, k|
-          following = triangle[(k + 1) % 3]
-          outline = [1, corners.length - 1].include?((following - corner) % corners.length)
-          outline ? indices[corner] : -indices[corner]
+          outline[[corner, triangle[(k + 1) % 3]].sort] ? indices[corner] : -indices[corner]
         end)
       end
       result
     end
 
     # Where the point lies relative to the face: one of the PointInside,
-    # PointOnVertex, PointOnEdge, PointOutside and PointNotOnPlane values.
+    # PointOnVertex, PointOnEdge, PointOutside and PointNotOnPlane values. A
+    # point in a hole is outside.
     def classify_point(point)
-      name = CLASSIFICATION_NAMES.fetch(Polygon.classify(corner_coords, normal.to_a, HostStandIn::Coords.read(point)))
+      name = CLASSIFICATION_NAMES.fetch(Polygon.classify(loop_coords, normal.to_a, HostStandIn::Coords.read(point)))
       POINT_CLASSIFICATIONS.fetch(name)
     end
 
     private
 
-    def corner_coords
-      vertices.map { |vertex| vertex.position.to_a }
+    # The corners of each loop, the outer loop's first.
+    def loop_coords
+      check_valid!
+      @loops.map(&:coords)
+    end
+
+    # The sides of the loops as sorted pairs of corner indices counted through the loops in order.
+    def outline_sides(rings)
+      first = 0
+      rings.each_with_object({}) do |ring, sides|
+        ring.each_index { |i| sides[[first + i, first + (i + 1) % ring.length].sort] = true }
+        first += ring.length
+      end
     end
   end
 end

@@ -77,7 +77,7 @@ module Geom
 
     # Corner 0 is min, corner 7 is max; bit 0 of the index picks max x, bit 1 max y, bit 2 max z.
     def corner(index)
-      raise IndexError, "corner index #{index.inspect} out of range 0..7" unless (0..7).cover?(index)
+      raise IndexError, "corner index #{HostStandIn::Check.shown(index)} out of range 0..7" unless (0..7).cover?(index)
       raise ArgumentError, "an empty bounding box has no corners" if empty?
 
       Point3d.new((0..2).map { |axis| index[axis] == 1 ? @max[axis] : @min[axis] })

@@ -69,7 +69,7 @@ module HostStandIn
 
     def component_index(index)
       raise TypeError, "index must be an Integer, not #{index.class}" unless index.is_a?(Integer)
-      raise IndexError, "index #{index} out of range 0..2" unless (-3..2).cover?(index)
+      raise IndexError, "index #{HostStandIn::Check.shown(index)} out of range 0..2" unless (-3..2).cover?(index)
 
       index % 3
     end

@@ -119,7 +119,7 @@ module Geom
       when Vector3d then Vector3d.new(map_vector(other.to_a))
       when Point3d then Point3d.new(map_point(other.to_a))
       when Array
-        raise ArgumentError, "expected a point, got #{other.inspect}" unless Coords.point_like?(other)
+        raise ArgumentError, "expected a point, got #{HostStandIn::Check.shown(other)}" unless Coords.point_like?(other)
 
         Point3d.new(map_point(Coords.read(other)))
       else raise HostStandIn::Check.wrong_type(other, "Geom::Transformation, Point3d or Vector3d")
@@ -165,7 +165,7 @@ module Geom
       when Array
         return sixteen_numbers(value) if value.length == 16
         unless Coords.point_like?(value)
-          raise ArgumentError, "expected 16 numbers or a point, got #{value.inspect}"
+          raise ArgumentError, "expected 16 numbers or a point, got #{HostStandIn::Check.shown(value)}"
         end
 
         translation_elements(Coords.read(value))

@@ -21,7 +21,7 @@ module HostStandIn
     # The full version String that `Sketchup.version` reports, e.g. "17.0.1234".
     def version=(text)
       Check.string(text, "version")
-      raise ArgumentError, "version must begin with its major version: #{text.inspect}" unless text =~ /\A\d/
+      raise ArgumentError, "version must begin with its major version: #{Check.shown(text)}" unless text =~ /\A\d/
 
       @version = text.dup.freeze
       @version_hooks.each { |hook| hook.call(major_version) }

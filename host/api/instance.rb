@@ -14,7 +14,9 @@ module HostStandIn
       definition.link_instance(self)
     end
 
-    def definition
+    # Stand-in internal: the definition placed. The host answers it as
+    # `definition`, on groups only from major version 15 (see group.rb).
+    def placed_definition
       check_valid!
       @definition
     end
@@ -44,7 +46,7 @@ module HostStandIn
 
     # The box around the transformed corners of the definition's box.
     def bounds
-      local = definition.bounds
+      local = placed_definition.bounds
       box = Geom::BoundingBox.new
       return box if local.empty?
 

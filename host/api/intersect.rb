@@ -2,9 +2,10 @@
 
 module Sketchup
   # Intersecting faces with other faces, as the host does it: the lines where
-  # they meet become edges; a new edge splits the edges it meets and, when it
-  # runs across a face from one point of its outline to another, the face;
-  # a closed loop of new edges inside a face becomes a face of its own.
+  # they meet become edges; a new edge splits the edges it meets, and the new
+  # edges on a face divide it into the parts that they close (face_regions.rb):
+  # a cut across a face splits it, a closed loop inside a face becomes a face
+  # of its own and a hole of the face around it.
   class Entities
     # Intersects the faces of this collection, placed by transformation1 (and
     # those of nested groups and components when recurse is true), with the
@@ -23,10 +24,10 @@ module Sketchup
     end
 
     # Stand-in internal: adds the segments ([[x, y, z], [x, y, z]] pairs) as
-    # edges that split the edges and faces they cross, then closes loops.
+    # edges that split the edges they cross, then divides the faces they lie on.
     def add_cut_lines(segments)
       added = segments.flat_map { |first, second| add_cut_line(first, second) }
-      close_loops(added)
+      grep(Face).each { |face| divide_face(face, added) if face.valid? }
       added
     end
 
@@ -42,7 +43,7 @@ module Sketchup
       along = Coords.sub(second, first)
       ordered = points.sort_by { |point| Coords.dot(Coords.sub(point, first), along) }
       ordered = ordered.each_with_object([]) { |p, kept| kept << p unless kept.any? { |k| Coords.same?(k, p) } }
-      ordered.each_cons(2).map { |a, b| segment(a, b) }.compact.each { |edge| split_face_by(edge) }
+      ordered.each_cons(2).map { |a, b| segment(a, b) }.compact
     end
 
     # The points of the new segment where it meets the edge; the edge is split
@@ -78,79 +79,67 @@ module Sketchup
       edge.invalidate
     end
 
-    # The face that the new edge runs across, from one corner to another, split in two.
-    def split_face_by(edge)
-      first = edge.start
-      second = edge.end
-      face = (first.faces & second.faces).find { |candidate| candidate.chord?(first, second) }
-      split_face(face, edge) if face
-    end
+    # Replaces the face by the parts that the edges on it close. The face
+    # itself stays for the part with its outline, taking that part's holes;
+    # the other parts are new faces that look like it.
+    def divide_face(face, added)
+      return unless added.any? { |edge| edge.valid? && face.lies_under?(edge) }
 
-    def split_face(face, edge)
-      vertices = face.vertices
-      edges = face.edges
-      i, j = [vertices.index(edge.start), vertices.index(edge.end)].sort
-      loops = [[vertices[i..j], edges[i...j] + [edge]],
-               [vertices[j..] + vertices[0..i], edges[j..] + edges[0...i] + [edge]]]
+      loose = grep(Edge).select { |edge| edge.valid? && face.lies_under?(edge) }
+      parts = HostStandIn::FaceRegions.parts(face, face.edges + loose)
+      outline = face.outer_loop.edges
+      kept = parts.find { |outer, _| outer.edges.length == outline.length && (outer.edges - outline).empty? }
+      return if kept && parts.length == 1 && same_holes?(face, kept[1])
+
       looks = [face.material, face.back_material, face.layer]
-      edges.each { |bound| bound.unlink_face(face) }
       index = @members.index(face)
-      @members.delete_at(index)
-      face.invalidate
-      pieces = loops.map { |loop_vertices, loop_edges| Face.new(self, loop_vertices, loop_edges) }
+      if kept
+        face.replace_holes(kept[1].map { |hole| [hole.vertices, hole.edges] })
+        index += 1
+      else
+        face.edges.each { |bound| bound.unlink_face(face) }
+        @members.delete_at(index)
+        untrack_face(face)
+        face.invalidate
+      end
+      pieces = (parts - [kept]).map do |outer, holes|
+        piece = Face.new(self, outer.vertices, outer.edges)
+        holes.each { |hole| piece.add_hole(hole.vertices, hole.edges) }
+        piece.material, piece.back_material, piece.layer = looks
+        piece
+      end
       @members.insert(index, *pieces)
-      pieces.each { |piece| piece.material, piece.back_material, piece.layer = looks }
+      pieces.each { |piece| track_face(piece) }
     end
 
-    # Each closed loop of new edges that lies inside a face becomes a face.
-    def close_loops(added)
-      grep(Face).each do |face|
-        next unless face.valid?
-
-        inside = added.select { |edge| edge.valid? && face.encloses_edge?(edge) }
-        HostStandIn::Intersection.loops(inside).each do |loop_vertices|
-          points = loop_vertices.map(&:position)
-          add_face(points) unless existing_face(loop_edges(loop_vertices))
-        end
-      end
-    end
-
-    def loop_edges(loop_vertices)
-      loop_vertices.zip(loop_vertices.rotate).map do |a, b|
-        a.edges.find { |edge| edge.other_vertex(a).equal?(b) }
-      end
+    def same_holes?(face, holes)
+      mine = face.loops.drop(1).map { |ring| ring.edges.sort_by(&:object_id) }
+      mine.sort_by { |edges| edges.first.object_id } ==
+        holes.map { |hole| hole.edges.sort_by(&:object_id) }.sort_by { |edges| edges.first.object_id }
     end
   end
 
   class Face
     # Stand-in internals of intersecting.
 
-    # True when the segment between two of the face's corners runs through its inside.
-    def chord?(first, second)
-      return false if edges.any? { |edge| edge.used_by?(first) && edge.used_by?(second) }
+    # True when the edge, not one of the face's own, lies on the face: its
+    # middle inside, its ends inside or on the face's loops.
+    def lies_under?(edge)
+      return false if edge.faces.include?(self) || !within_outline?(edge)
 
-      middle = Coords.scale(Coords.add(first.position.to_a, second.position.to_a), 0.5)
-      Polygon.classify(corner_coords, normal.to_a, middle) == :inside
-    end
-
-    # True when the edge lies in the face's plane, strictly inside its outline.
-    def encloses_edge?(edge)
-      return false if edges.include?(edge)
-
-      corners = corner_coords
+      rings = loop_coords
       n = normal.to_a
-      ends = edge.vertices.map { |vertex| vertex.position.to_a }
-      ends.all? { |point| Polygon.classify(corners, n, point) == :inside }
+      ends = edge.vertices.map(&:coords)
+      middle = Coords.scale(Coords.add(*ends), 0.5)
+      Polygon.classify(rings, n, middle) == :inside &&
+        ends.none? { |point| %i[outside off_plane].include?(Polygon.classify(rings, n, point)) }
     end
 
-    # The vertex put between the ends of one of the face's edges, which two
-    # pieces replace.
-    def insert_vertex(edge, vertex, pieces)
-      i = @edges.index(edge)
-      @vertices.insert(i + 1, vertex)
-      ordered = @vertices[i].equal?(pieces.first.start) || @vertices[i].equal?(pieces.first.end) ? pieces : pieces.reverse
-      @edges[i, 1] = ordered
-      pieces.each { |piece| piece.link_face(self) }
+    def within_outline?(edge)
+      box = outline_box
+      edge.vertices.all? do |vertex|
+        vertex.coords.each_with_index.all? { |c, axis| c.between?(box[axis], box[axis + 3]) }
+      end
     end
 
     Coords = HostStandIn::Coords
@@ -159,8 +148,9 @@ module Sketchup
 end
 
 module HostStandIn
-  # The geometry of intersecting faces: faces as [corners, unit normal] in
-  # common coordinates, and the segments where two of them meet.
+  # The geometry of intersecting faces: faces as [loops, unit normal] in
+  # common coordinates (the corners of each loop, the outer loop's first), and
+  # the segments where two of them meet.
   module Intersection
     module_function
 
@@ -171,7 +161,7 @@ module HostStandIn
         case entity
         when Sketchup::Face then [placed_face(entity, transformation)]
         when Sketchup::Group, Sketchup::ComponentInstance
-          recursive ? faces_of(entity.definition.entities, transformation * entity.transformation, true) : []
+          recursive ? faces_of(entity.placed_definition.entities, transformation * entity.transformation, true) : []
         else []
         end
       end
@@ -184,27 +174,28 @@ module HostStandIn
         case tool
         when Sketchup::Face then [placed_face(tool, Geom::Transformation.new)]
         when Sketchup::Group, Sketchup::ComponentInstance
-          faces_of(tool.definition.entities, tool.transformation, true)
+          faces_of(tool.placed_definition.entities, tool.transformation, true)
         else raise Check.wrong_type(tool, "Sketchup::Face, Sketchup::Group or Sketchup::ComponentInstance")
         end
       end
     end
 
+    # [loops, unit normal]: the corners of each loop of the face, outer loop first.
     def placed_face(face, transformation)
-      corners = face.vertices.map { |vertex| (transformation * vertex.position).to_a }
-      [corners, Coords.unit(Coords.newell(corners))]
+      loops = face.loops.map { |ring| ring.vertices.map { |vertex| (transformation * vertex.position).to_a } }
+      [loops, Coords.unit(Coords.newell(loops.first))]
     end
 
     # The segments where two faces meet: the line of their planes, clipped to both.
-    def segments((corners_a, normal_a), (corners_b, normal_b))
+    def segments((loops_a, normal_a), (loops_b, normal_b))
       return [] unless normal_a && normal_b
 
       direction = Coords.cross(normal_a, normal_b)
       return [] if Coords.length(direction) < 1e-9
 
       direction = Coords.unit(direction)
-      base = line_point(corners_a.first, normal_a, corners_b.first, normal_b)
-      both = overlap(spans(corners_a, normal_a, base, direction), spans(corners_b, normal_b, base, direction))
+      base = line_point(loops_a.first.first, normal_a, loops_b.first.first, normal_b)
+      both = overlap(spans(loops_a, normal_a, base, direction), spans(loops_b, normal_b, base, direction))
       both.select { |from, to| to - from >= TOLERANCE }.map do |from, to|
         [Coords.add(base, Coords.scale(direction, from)), Coords.add(base, Coords.scale(direction, to))]
       end
@@ -220,16 +211,23 @@ module HostStandIn
                  Coords.scale(normal_b, (height_b - height_a * cosine) / det))
     end
 
-    # The parameter intervals of the line (in the polygon's plane) inside the
-    # polygon, by the crossings of its sides. A corner on the line counts on
-    # the negative side, so a line through a corner crosses once or not at all.
-    def spans(corners, normal, base, direction)
+    # The parameter intervals of the line (in the face's plane) inside the
+    # face, by the crossings of the sides of its loops, so that the line skips
+    # its holes. A corner on the line counts on the negative side, so a line
+    # through a corner crosses once or not at all.
+    def spans(loops, normal, base, direction)
       across = Coords.cross(normal, direction)
+      crossings = loops.flat_map { |corners| crossings(corners, base, direction, across) }
+      crossings.sort.each_slice(2).select { |pair| pair.length == 2 }
+    end
+
+    # Where the line crosses the sides of one loop, as parameters along it.
+    def crossings(corners, base, direction, across)
       sides = corners.map do |corner|
         side = Coords.dot(Coords.sub(corner, base), across)
         side.abs < 1e-9 ? 0.0 : side
       end
-      crossings = corners.each_index.filter_map do |i|
+      corners.each_index.filter_map do |i|
         j = (i + 1) % corners.length
         next if sides[i].positive? == sides[j].positive?
 
@@ -237,7 +235,6 @@ module HostStandIn
         point = Coords.add(corners[i], Coords.scale(Coords.sub(corners[j], corners[i]), f))
         Coords.dot(Coords.sub(point, base), direction)
       end
-      crossings.sort.each_slice(2).select { |pair| pair.length == 2 }
     end
 
     def overlap(spans_a, spans_b)

@@ -22,7 +22,7 @@ module Sketchup
     # The entities of the innermost open group or component (model_editing.rb);
     # without an open editing context, the model's own entities.
     def active_entities
-      @active_path&.last&.definition&.entities || @entities
+      @active_path&.last&.placed_definition&.entities || @entities
     end
 
     def valid?

@@ -17,7 +17,7 @@ module Sketchup
 
       path.each_with_index do |instance, i|
         HostStandIn::Check.kind(instance, HostStandIn::Instance)
-        holder = i.zero? ? entities : path[i - 1].definition.entities
+        holder = i.zero? ? entities : path[i - 1].placed_definition.entities
         raise ArgumentError, "the active path is not a nesting of instances" unless holder.include?(instance)
       end
       @active_path = path.dup

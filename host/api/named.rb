@@ -15,7 +15,7 @@ module HostStandIn
       Check.string(text, "name")
       holder = name_scope&.[](text)
       if holder && !holder.equal?(self)
-        raise ArgumentError, "a #{typename.downcase} named #{text.inspect} exists"
+        raise ArgumentError, "a #{typename.downcase} named #{Check.shown(text)} exists"
       end
 
       @name = text.dup

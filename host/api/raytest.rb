@@ -66,7 +66,7 @@ module HostStandIn
         when Sketchup::Face then meet_face(entity, transformation, path)
         when Sketchup::Edge then meet_edge(entity, transformation, path)
         when Sketchup::Group, Sketchup::ComponentInstance
-          walk(entity.definition.entities, transformation * entity.transformation, path + [entity])
+          walk(entity.placed_definition.entities, transformation * entity.transformation, path + [entity])
         end
       end
     end
@@ -80,7 +80,8 @@ module HostStandIn
     end
 
     def meet_face(face, transformation, path)
-      corners = face.vertices.map { |vertex| world(transformation, vertex) }
+      loops = face.loops.map { |ring| ring.vertices.map { |vertex| world(transformation, vertex) } }
+      corners = loops.first
       normal = Coords.unit(Coords.newell(corners))
       return unless normal
 
@@ -91,7 +92,7 @@ module HostStandIn
       return unless distance > TOLERANCE
 
       point = along(distance)
-      return if %i[outside off_plane].include?(PlanarPolygon.classify(corners, normal, point))
+      return if %i[outside off_plane].include?(PlanarPolygon.classify(loops, normal, point))
 
       @hits << Hit.new(distance, point, path + [face])
     end

@@ -12,7 +12,7 @@ module Sketchup
     end
 
     def parent
-      @entities.owner
+      @entities.parent
     end
 
     def position
@@ -37,7 +37,11 @@ module Sketchup
       end
     end
 
-    # Stand-in internals: the edges that use this vertex.
+    # Stand-in internals: the position as a frozen [x, y, z] Array, and the edges that use this vertex.
+    def coords
+      @coords
+    end
+
     def link_edge(edge)
       @edges << edge
     end

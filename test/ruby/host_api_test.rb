@@ -30,7 +30,7 @@ class HostApiTest < Minitest::Test
              Sketchup::ConstructionPoint, Sketchup::ConstructionLine]
     drawn.each { |klass| assert_equal Sketchup::Drawingelement, klass.superclass }
     [Sketchup::Drawingelement, Sketchup::ComponentDefinition, Sketchup::Material, Sketchup::Layer,
-     Sketchup::Page, Sketchup::Style, Sketchup::Vertex].each do |klass|
+     Sketchup::Page, Sketchup::Style, Sketchup::Vertex, Sketchup::Loop].each do |klass|
       assert_equal Sketchup::Entity, klass.superclass
     end
     refute Sketchup::Group <= Sketchup::ComponentInstance
@@ -51,6 +51,26 @@ class HostApiTest < Minitest::Test
     HostStandIn.version = "9.0.1"
     assert_equal 1, Sketchup::Face::PointInside
     assert_raises(TypeError) { HostStandIn.version = 17 }
+  ensure
+    HostStandIn.version = "17.0.1234"
+  end
+
+  # Entities#parent answers on every version, Group#definition from version 15 on, as in the host's API;
+  # a component instance's definition on every version.
+  def test_group_definition_and_entities_parent_follow_the_host_version
+    { "8.0.1" => false, "14.0.1" => false, "15.0.1" => true }.each do |version, group_has_definition|
+      HostStandIn.version = version
+      entities = HostStandIn.reset_model.entities
+      group = entities.add_group
+      definition = group.entities.parent
+      assert_kind_of Sketchup::ComponentDefinition, definition, version
+      assert_equal [true, [group]], [definition.group?, definition.instances], version
+      assert_equal group_has_definition, group.respond_to?(:definition), version
+      assert_same definition, group.definition if group_has_definition
+      door = entities.parent.definitions.add("Door")
+      assert_same door, entities.add_instance(door, Geom::Transformation.new).definition, version
+      assert_same entities.parent, entities.add_face([0, 0, 0], [1, 0, 0], [0, 1, 0]).parent
+    end
   ensure
     HostStandIn.version = "17.0.1234"
   end
@@ -203,6 +223,30 @@ class HostApiTest < Minitest::Test
     assert_empty definition.instances
     assert_includes @model.definitions.to_a, definition
     refute_includes @entities.to_a, group
+  end
+
+  # An error message shows the offending argument cut short in depth and length, so a deeply nested or huge
+  # argument gives a short message, and gives it at once.
+  def test_error_messages_show_arguments_cut_short
+    deep = [0]
+    3000.times { deep = [deep] }
+    long_name = "c" * 10_000
+    {
+      "a deep Array" => [ArgumentError, "got [[[[...]]]]", -> { Geom::Transformation.new(deep) }],
+      "a long Array" => [ArgumentError, "got [1, 2, 3, 4, 5, 6, 7, 8, ...]",
+                         -> { Geom::Transformation.new * (1..100_000).to_a }],
+      "a deep Array in a point" => [ArgumentError, "got [0, 0, [[[...]]]]",
+                                    -> { @entities.add_face([[0, 0, deep], [1, 0, 0], [0, 1, 0]]) }],
+      "a long String" => [ArgumentError, "name \"cccc", -> { Sketchup::Color.new(long_name) }],
+      "a long version" => [ArgumentError, "version: \"cccc", -> { HostStandIn.version = long_name }],
+      "a huge Integer" => [IndexError, "(an Integer of 1329 bits)", -> { Geom::BoundingBox.new.corner(10**400) }],
+      "a Hash" => [ArgumentError, "got [{:a=>[1, {...}]}]", -> { Geom::Transformation.new([{ a: [1, { b: 2 }] }]) }]
+    }.each do |label, (error, excerpt, call)|
+      message = assert_raises(error, label) { call.call }.message
+      assert_includes message, excerpt, label
+      assert_operator message.length, :<=, 200, label
+    end
+    assert_equal "17.0.1234", Sketchup.version
   end
 
   def test_polygon_mesh_merges_points_and_counts_from_one

@@ -106,6 +106,9 @@ void set_key_state(BYTE vk, bool down, bool toggled) {
 extern "C" {
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
+  // Windows leaves codes outside 0..255 undocumented. Wine, the Win32 we can check against, reads a
+  // non-negative code by its low byte and a negative one as a key that is up; so does the simulation.
+  if (nVirtKey < 0) return 0;
   State& s = state();
   Lock lock(s.mutex);
   // As Windows does: the byte sign-extended, so a key that is down reads negative.
@@ -127,6 +130,7 @@ BOOL WINAPI GetKeyboardState(PBYTE lpKeyState) {
 }
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
+  // Unlike GetKeyState, a code outside 0..255 reads as a key that is up (as Wine does).
   if (vKey < 0 || vKey > 0xFF) return 0;
   State& s = state();
   Lock lock(s.mutex);

@@ -39,6 +39,7 @@ const std::vector<Check>& all_checks() {
       {"send_input_refusals", check_send_input_refusals},
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
+      {"key_state_codes", check_key_state_codes},
   };
   return checks;
 }

@@ -45,3 +45,4 @@ Mismatches check_focus_changes();
 Mismatches check_send_input_refusals();
 Mismatches check_key_input();
 Mismatches check_system_keys();
+Mismatches check_key_state_codes();

@@ -122,3 +122,36 @@ Mismatches check_system_keys() {
   r.set_hook(nullptr);
   return out;
 }
+
+// Codes outside 0..255 while 'A' is down: GetKeyState reads a non-negative code by its low byte, as Wine's
+// server does; a negative code, and any code outside 0..255 for GetAsyncKeyState, reads as a key that is up.
+Mismatches check_key_state_codes() {
+  Recorder& r = Recorder::fresh();
+  Mismatches out;
+  focused_child(r);
+  send_key('A', 0x1E);
+  r.pump_translated();
+  struct Code {
+    int code;
+    bool thread_down;
+    bool async_down;
+  };
+  const Code codes[] = {
+      {'A', true, true},
+      {'A' + 0x100, true, false},
+      {'A' + 0x10000, true, false},
+      {0x7FFFFF00 + 'A', true, false},
+      {'A' - 0x100, false, false},
+      {static_cast<int>(0x80000000u + 'A'), false, false},
+  };
+  for (const Code& c : codes) {
+    std::string what = "code " + std::to_string(c.code) + ": ";
+    expect(out, down(GetKeyState(c.code)) == c.thread_down, what + "GetKeyState reads it as 'A'");
+    expect(out, down(GetAsyncKeyState(c.code)) == c.async_down, what + "GetAsyncKeyState reads it as 'A'");
+  }
+  expect(out, GetKeyState(-1) == 0 && GetAsyncKeyState(-1) == 0 && GetAsyncKeyState(0x100) == 0,
+         "codes outside 0..255 that name no key that is down read 0");
+  send_key('A', 0x1E, KEYEVENTF_KEYUP);
+  r.pump_translated();
+  return out;
+}
