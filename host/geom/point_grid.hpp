@@ -1,0 +1,91 @@
+// A spatial hash that finds a stored point within the host's tolerance of a given one without scanning
+// every point. Cells are as wide as the tolerance, so a match always lies in the cell of the query or in one
+// of its neighbours. Polygon meshes keep their point indices in one, the stand-in's entity collections their
+// vertices (through HostStandIn::PointGrid).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "geom.hpp"
+
+namespace host_geom {
+
+template <typename Value>
+class PointGrid {
+ public:
+  // The value stored earliest among those within tolerance of `c`, or nullptr.
+  const Value* find(const Xyz& c) const {
+    Cell cell = cell_of(c);
+    const Entry* best = nullptr;
+    for (double dx = -1; dx <= 1; ++dx) {
+      for (double dy = -1; dy <= 1; ++dy) {
+        for (double dz = -1; dz <= 1; ++dz) {
+          auto found = cells_.find(Cell{cell.x + dx, cell.y + dy, cell.z + dz});
+          if (found == cells_.end()) continue;
+          for (const Entry& entry : found->second) {
+            if (same(entry.coords, c) && (best == nullptr || entry.order < best->order)) best = &entry;
+          }
+        }
+      }
+    }
+    return best == nullptr ? nullptr : &best->value;
+  }
+
+  void insert(const Xyz& c, Value value) {
+    Cell cell = cell_of(c);
+    cells_[cell].push_back(Entry{c, value, ++count_});
+  }
+
+  // Removes the entries at `c` whose value is `value`.
+  void remove(const Xyz& c, Value value) {
+    auto found = cells_.find(cell_of(c));
+    if (found == cells_.end()) return;
+    std::vector<Entry>& entries = found->second;
+    for (auto it = entries.begin(); it != entries.end();)
+      it = it->value == value ? entries.erase(it) : it + 1;
+    if (entries.empty()) cells_.erase(found);
+  }
+
+  void clear() { cells_.clear(); }
+
+  template <typename F>
+  void each_value(F f) const {
+    for (const auto& cell : cells_)
+      for (const Entry& entry : cell.second)
+        f(entry.value);
+  }
+
+ private:
+  // Cell coordinates: whole numbers held as doubles, so that points of any finite size have one.
+  struct Cell {
+    double x, y, z;
+    bool operator==(const Cell& other) const { return x == other.x && y == other.y && z == other.z; }
+  };
+  struct CellHash {
+    std::size_t operator()(const Cell& cell) const {
+      std::hash<double> h;
+      return h(cell.x) * 73856093u ^ h(cell.y) * 19349663u ^ h(cell.z) * 83492791u;
+    }
+  };
+  struct Entry {
+    Xyz coords;
+    Value value;
+    std::uint64_t order;
+  };
+
+  static double cell_index(double coordinate) {
+    double scaled = coordinate / tolerance;
+    if (std::isnan(scaled)) orven::raise_error(rb_eFloatDomainError, "NaN");
+    if (std::isinf(scaled)) orven::raise_error(rb_eFloatDomainError, scaled > 0 ? "Infinity" : "-Infinity");
+    return std::floor(scaled) + 0.0;  // + 0.0: -0.0 and 0.0 are one cell
+  }
+  static Cell cell_of(const Xyz& c) { return Cell{cell_index(c[0]), cell_index(c[1]), cell_index(c[2])}; }
+
+  std::unordered_map<Cell, std::vector<Entry>, CellHash> cells_;
+  std::uint64_t count_ = 0;
+};
+
+}  // namespace host_geom
