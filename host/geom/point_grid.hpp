@@ -1,7 +1,7 @@
 // A spatial hash that finds a stored point within the host's tolerance of a given one without scanning
-// every point. Cells are as wide as the tolerance, so a match always lies in the cell of the query or in one
-// of its neighbours. Polygon meshes keep their point indices in one, the stand-in's entity collections their
-// vertices (through HostStandIn::PointGrid).
+// every point. Cells are twice as wide as the tolerance, so a match lies in the cell of the query or in the
+// neighbour on the nearer side along each axis: at most eight cells. Polygon meshes keep their point
+// indices in one, the stand-in's entity collections their vertices (through HostStandIn::PointGrid).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,24 @@ class PointGrid {
   // The value stored earliest among those within tolerance of `c`, or nullptr.
   const Value* find(const Xyz& c) const {
     Cell cell = cell_of(c);
+    // Per axis: the cell's own index first, then the neighbour's when the query lies near that side.
+    double range[3][3];
+    int count[3];
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      double position = c[axis] / tolerance * 0.5;
+      double offset = position - cell.at(axis);  // 0..1 across the cell
+      // Rounding blurs the offset, the more the larger the coordinate: near the middle, both neighbours.
+      double blur = 1e-6 + std::fabs(position) * 1e-15;
+      range[axis][0] = cell.at(axis);
+      count[axis] = 1;
+      if (offset < 0.5 + blur) range[axis][count[axis]++] = cell.at(axis) - 1;
+      if (offset > 0.5 - blur) range[axis][count[axis]++] = cell.at(axis) + 1;
+    }
     const Entry* best = nullptr;
-    for (double dx = -1; dx <= 1; ++dx) {
-      for (double dy = -1; dy <= 1; ++dy) {
-        for (double dz = -1; dz <= 1; ++dz) {
-          auto found = cells_.find(Cell{cell.x + dx, cell.y + dy, cell.z + dz});
+    for (int i = 0; i < count[0]; ++i) {
+      for (int j = 0; j < count[1]; ++j) {
+        for (int k = 0; k < count[2]; ++k) {
+          auto found = cells_.find(Cell{range[0][i], range[1][j], range[2][k]});
           if (found == cells_.end()) continue;
           for (const Entry& entry : found->second) {
             if (same(entry.coords, c) && (best == nullptr || entry.order < best->order)) best = &entry;
@@ -63,6 +76,7 @@ class PointGrid {
   struct Cell {
     double x, y, z;
     bool operator==(const Cell& other) const { return x == other.x && y == other.y && z == other.z; }
+    double at(std::size_t axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
   };
   struct CellHash {
     std::size_t operator()(const Cell& cell) const {
@@ -76,11 +90,12 @@ class PointGrid {
     std::uint64_t order;
   };
 
+  // A coordinate that has no whole number of tolerances (NaN, infinite or too large for that) has no cell.
   static double cell_index(double coordinate) {
     double scaled = coordinate / tolerance;
     if (std::isnan(scaled)) orven::raise_error(rb_eFloatDomainError, "NaN");
     if (std::isinf(scaled)) orven::raise_error(rb_eFloatDomainError, scaled > 0 ? "Infinity" : "-Infinity");
-    return std::floor(scaled) + 0.0;  // + 0.0: -0.0 and 0.0 are one cell
+    return std::floor(scaled * 0.5) + 0.0;  // + 0.0: -0.0 and 0.0 are one cell
   }
   static Cell cell_of(const Xyz& c) { return Cell{cell_index(c[0]), cell_index(c[1]), cell_index(c[2])}; }
 
