@@ -122,7 +122,7 @@ VALUE center(VALUE self) {
 
 VALUE extent(VALUE self, std::size_t axis) {
   const Box& b = box(self);
-  return DBL2NUM(b.filled ? b.max[axis] - b.min[axis] : 0.0);
+  return orven::from_double(b.filled ? b.max[axis] - b.min[axis] : 0.0);
 }
 
 // Extents along x, y and z.
@@ -138,7 +138,7 @@ VALUE depth(VALUE self) {
 
 VALUE diagonal(VALUE self) {
   const Box& b = box(self);
-  return DBL2NUM(b.filled ? distance(b.min, b.max) : 0.0);
+  return orven::from_double(b.filled ? distance(b.min, b.max) : 0.0);
 }
 
 // Corner 0 is min, corner 7 is max; bit 0 of the index picks max x, bit 1 max y, bit 2 max z.

@@ -49,20 +49,20 @@ VALUE initialize_copy(VALUE self, VALUE source) {
 }
 
 VALUE x(VALUE self) {
-  return DBL2NUM(xyz(self)[0]);
+  return orven::from_double(xyz(self)[0]);
 }
 VALUE y(VALUE self) {
-  return DBL2NUM(xyz(self)[1]);
+  return orven::from_double(xyz(self)[1]);
 }
 VALUE z(VALUE self) {
-  return DBL2NUM(xyz(self)[2]);
+  return orven::from_double(xyz(self)[2]);
 }
 
 VALUE set_coordinate(VALUE self, int index, VALUE value, const char* name) {
   double c = real(value, name);
   check_frozen(self);
   xyz(self)[static_cast<std::size_t>(index)] = c;
-  return DBL2NUM(c);
+  return orven::from_double(c);
 }
 
 VALUE set_x(VALUE self, VALUE value) {
@@ -98,7 +98,7 @@ std::size_t component_index(VALUE index) {
 }
 
 VALUE aref(VALUE self, VALUE index) {
-  return DBL2NUM(xyz(self)[component_index(index)]);
+  return orven::from_double(xyz(self)[component_index(index)]);
 }
 
 VALUE aset(VALUE self, VALUE index, VALUE value) {

@@ -15,8 +15,9 @@ namespace {
 using orven::protect;
 
 // Sketchup::Vertex, looked up when first needed: the class is defined after the value classes.
+VALUE vertex = Qnil;
+
 VALUE vertex_class() {
-  static VALUE vertex = Qnil;
   if (NIL_P(vertex)) {
     vertex = protect([]() -> VALUE {
       ID sketchup = rb_intern("Sketchup");
@@ -25,7 +26,6 @@ VALUE vertex_class() {
       ID name = rb_intern("Vertex");
       return rb_const_defined_at(scope, name) ? rb_const_get_at(scope, name) : Qnil;
     });
-    if (!NIL_P(vertex)) rb_gc_register_address(&vertex);
   }
   return vertex;
 }
@@ -113,7 +113,7 @@ VALUE coords_point_like_p(VALUE, VALUE value) {
 VALUE coords_real(VALUE, VALUE value, VALUE name) {
   VALUE text = protect([&]() { return rb_obj_as_string(name); });
   std::string label = ruby_text(text);
-  return DBL2NUM(real(value, label.c_str()));
+  return orven::from_double(real(value, label.c_str()));
 }
 
 VALUE coords_transformation(VALUE, VALUE value) {
@@ -217,6 +217,7 @@ VALUE float_array(const double* values, long count) {
 
 void init_coordinates(VALUE stand_in) {
   tolerance = orven::to_double(protect([&]() { return rb_const_get_at(stand_in, rb_intern("TOLERANCE")); }));
+  rb_gc_register_address(&vertex);
   VALUE coords = rb_define_module_under(stand_in, "Coords");
   orven::define_module_function<coords_read>(coords, "read");
   orven::define_module_function<coords_point_like_p>(coords, "point_like?");

@@ -21,7 +21,7 @@ VALUE minus(VALUE self, VALUE other) {
 }
 
 VALUE distance_to(VALUE self, VALUE point) {
-  return DBL2NUM(distance(xyz(self), read(point)));
+  return orven::from_double(distance(xyz(self), read(point)));
 }
 
 VALUE vector_to(VALUE self, VALUE point) {

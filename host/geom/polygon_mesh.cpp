@@ -92,13 +92,13 @@ VALUE add_point(VALUE self, VALUE point) {
   Xyz c = read(point);
   Mesh& m = mesh(self);
   const long* found = m.grid.find(c);
-  return LONG2NUM(found != nullptr ? *found : m.append(c));
+  return orven::from_i64(found != nullptr ? *found : m.append(c));
 }
 
 // The index of a held point equal to the given one, or 0.
 VALUE point_index(VALUE self, VALUE point) {
   const long* found = mesh(self).grid.find(read(point));
-  return LONG2NUM(found != nullptr ? *found : 0);
+  return orven::from_i64(found != nullptr ? *found : 0);
 }
 
 // add_polygon(point, point, point, ...), add_polygon(index, index, index, ...) or
@@ -132,14 +132,14 @@ VALUE add_polygon(int argc, const VALUE* argv, VALUE self) {
   }
   RB_GC_GUARD(items);
   m.polygons.push_back(std::move(polygon));
-  return LONG2NUM(static_cast<long>(m.polygons.size()));
+  return orven::from_i64(static_cast<long>(m.polygons.size()));
 }
 
 VALUE count_points(VALUE self) {
-  return LONG2NUM(static_cast<long>(mesh(self).points.size()));
+  return orven::from_i64(static_cast<long>(mesh(self).points.size()));
 }
 VALUE count_polygons(VALUE self) {
-  return LONG2NUM(static_cast<long>(mesh(self).polygons.size()));
+  return orven::from_i64(static_cast<long>(mesh(self).polygons.size()));
 }
 
 // The 0-based position of a 1-based index, or -1 when it is out of range.

@@ -28,11 +28,11 @@ VALUE cross_product(VALUE self, VALUE other) {
 
 // vector % vector is the dot product, as in the host.
 VALUE dot_product(VALUE self, VALUE other) {
-  return DBL2NUM(dot(xyz(self), read(other)));
+  return orven::from_double(dot(xyz(self), read(other)));
 }
 
 VALUE length_of(VALUE self) {
-  return DBL2NUM(length(xyz(self)));
+  return orven::from_double(length(xyz(self)));
 }
 
 VALUE set_length(VALUE self, VALUE new_length) {
@@ -76,8 +76,8 @@ VALUE angle_between(VALUE self, VALUE other) {
   Xyz a, b;
   bool has_a = unit(xyz(self), a);
   bool has_b = unit(read(other), b);
-  if (!has_a || !has_b) return DBL2NUM(0.0);
-  return DBL2NUM(std::atan2(length(cross(a, b)), dot(a, b)));
+  if (!has_a || !has_b) return orven::from_double(0.0);
+  return orven::from_double(std::atan2(length(cross(a, b)), dot(a, b)));
 }
 
 VALUE valid_p(VALUE self) {
