@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -79,9 +79,16 @@ class PointGrid {
     double at(std::size_t axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
   };
   struct CellHash {
+    static std::uint64_t bits(double value) {
+      std::uint64_t b;
+      memcpy(&b, &value, sizeof b);  // the interpreter defines memcpy as a macro
+      return b;
+    }
     std::size_t operator()(const Cell& cell) const {
-      std::hash<double> h;
-      return h(cell.x) * 73856093u ^ h(cell.y) * 19349663u ^ h(cell.z) * 83492791u;
+      std::uint64_t h = bits(cell.x) * 0x9E3779B97F4A7C15ull;
+      h = (h ^ (h >> 32) ^ bits(cell.y)) * 0xC2B2AE3D27D4EB4Full;
+      h = (h ^ (h >> 32) ^ bits(cell.z)) * 0x165667B19E3779F9ull;
+      return static_cast<std::size_t>(h ^ (h >> 29));
     }
   };
   struct Entry {
