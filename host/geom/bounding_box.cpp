@@ -14,7 +14,8 @@ struct Box {
   Xyz max;
 };
 
-constexpr double far = 1e30;
+// How far beyond every point the corners of an empty box lie.
+constexpr double sentinel = 1e30;
 
 // Arrays of points nested deeper than this are taken for an Array that contains itself.
 constexpr int max_nesting = 1000;
@@ -80,7 +81,7 @@ void add_item(VALUE self, VALUE item, int depth) {
     include_point(self, other.min);
     include_point(self, other.max);
   } else if (point_like(item)) {
-    include_point(self, read(item));
+    include_point(self, read_point(item));
   } else if (RB_TYPE_P(item, T_ARRAY)) {
     if (depth >= max_nesting) orven::raise_error(rb_eSysStackError, "stack level too deep");
     for (long i = 0; i < RARRAY_LEN(item); ++i)
@@ -107,12 +108,12 @@ VALUE valid_p(VALUE self) {
 
 VALUE min(VALUE self) {
   const Box& b = box(self);
-  return new_point(b.filled ? b.min : Xyz{far, far, far});
+  return new_point(b.filled ? b.min : Xyz{sentinel, sentinel, sentinel});
 }
 
 VALUE max(VALUE self) {
   const Box& b = box(self);
-  return new_point(b.filled ? b.max : Xyz{-far, -far, -far});
+  return new_point(b.filled ? b.max : Xyz{-sentinel, -sentinel, -sentinel});
 }
 
 VALUE center(VALUE self) {
@@ -177,7 +178,7 @@ VALUE contains_p(VALUE self, VALUE item) {
     const Box& other = box(item);
     return orven::from_bool(other.filled && contains_point(b, other.min) && contains_point(b, other.max));
   }
-  return orven::from_bool(contains_point(b, read(item)));
+  return orven::from_bool(contains_point(b, read_point(item)));
 }
 
 VALUE inspect(VALUE self) {

@@ -25,7 +25,7 @@ Xyz coordinates_of(int argc, const VALUE* argv) {
     case 0:
       return Xyz{0.0, 0.0, 0.0};
     case 1:
-      return read(argv[0]);
+      return read_point(argv[0]);
     case 2:
     case 3:
       return read_values(argc, argv);
@@ -111,15 +111,15 @@ VALUE aset(VALUE self, VALUE index, VALUE value) {
 
 VALUE equal(VALUE self, VALUE other) {
   bool comparable = is_point(other) || is_vector(other) || (RB_TYPE_P(other, T_ARRAY) && point_like(other));
-  return orven::from_bool(comparable && same(xyz(self), read(other)));
+  return orven::from_bool(comparable && same(xyz(self), read_point(other)));
 }
 
 // The point or vector weight1 * value1 + weight2 * value2 (weights normally summing to 1).
 VALUE linear_combination(VALUE klass, VALUE weight1, VALUE value1, VALUE weight2, VALUE value2) {
   double w1 = real(weight1, "weight1");
   double w2 = real(weight2, "weight2");
-  Xyz a = read(value1);
-  Xyz b = read(value2);
+  Xyz a = read_point(value1);
+  Xyz b = read_point(value2);
   return new_coordinates(klass, add(scale(a, w1), scale(b, w2)));
 }
 

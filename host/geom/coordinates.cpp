@@ -102,7 +102,7 @@ std::string inspect_within(VALUE value, int depth) {
 }
 
 VALUE coords_read(VALUE, VALUE value) {
-  Xyz c = read(value);
+  Xyz c = read_point(value);
   return float_array(c.data(), 3);
 }
 
@@ -122,12 +122,12 @@ VALUE coords_transformation(VALUE, VALUE value) {
 
 }  // namespace
 
-Xyz read(VALUE value) {
+Xyz read_point(VALUE value) {
   if (is_point(value) || is_vector(value)) return xyz(value);
   if (RB_TYPE_P(value, T_ARRAY)) return read_array(value);
   if (is_vertex(value)) {
     static const ID position = rb_intern("position");
-    return read(orven::funcall(value, position));
+    return read_point(orven::funcall(value, position));
   }
   raise_wrong_type(value, "Geom::Point3d, Geom::Vector3d or Array");
 }

@@ -108,7 +108,7 @@ Xyz map_vector(const Matrix& m, const Xyz& c);
 
 // The reading of point-like values: a Point3d, a Vector3d, a Sketchup::Vertex (its position) or an Array
 // of two or three real numbers.
-Xyz read(VALUE value);
+Xyz read_point(VALUE value);
 Xyz read_array(VALUE array);
 // The coordinates of new(x, y) or new(x, y, z): read as the Array of the arguments would be.
 Xyz read_values(int argc, const VALUE* argv);

@@ -11,27 +11,27 @@ VALUE alloc(VALUE klass) {
 
 // point + vector is the point moved by the vector.
 VALUE plus(VALUE self, VALUE other) {
-  return new_point(add(xyz(self), read(other)));
+  return new_point(add(xyz(self), read_point(other)));
 }
 
 // point - point is the vector between them; point - vector is the point moved back.
 VALUE minus(VALUE self, VALUE other) {
-  Xyz difference = sub(xyz(self), read(other));
+  Xyz difference = sub(xyz(self), read_point(other));
   return is_vector(other) ? new_point(difference) : new_vector(difference);
 }
 
 VALUE distance_to(VALUE self, VALUE point) {
-  return orven::from_double(distance(xyz(self), read(point)));
+  return orven::from_double(distance(xyz(self), read_point(point)));
 }
 
 VALUE vector_to(VALUE self, VALUE point) {
-  return new_vector(sub(read(point), xyz(self)));
+  return new_vector(sub(read_point(point), xyz(self)));
 }
 
 // The point moved along the vector, by its length or by the given distance.
 VALUE offset_bang(int argc, const VALUE* argv, VALUE self) {
   check_arity(argc, 1, 2);
-  Xyz step = read(argv[0]);
+  Xyz step = read_point(argv[0]);
   if (argc > 1 && RTEST(argv[1])) {
     Xyz direction;
     if (!unit(step, direction)) orven::raise_argument_error("cannot offset along a zero length vector");

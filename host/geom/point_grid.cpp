@@ -31,17 +31,17 @@ ValueGrid& grid(VALUE self) {
 
 // The value stored earliest among those within the host's tolerance of coords, or nil.
 VALUE grid_find(VALUE self, VALUE coords) {
-  const VALUE* found = grid(self).find(read(coords));
+  const VALUE* found = grid(self).find(read_point(coords));
   return found == nullptr ? Qnil : *found;
 }
 
 VALUE grid_insert(VALUE self, VALUE coords, VALUE value) {
-  grid(self).insert(read(coords), value);
+  grid(self).insert(read_point(coords), value);
   return value;
 }
 
 VALUE grid_delete(VALUE self, VALUE coords, VALUE value) {
-  grid(self).remove(read(coords), value);
+  grid(self).remove(read_point(coords), value);
   return Qnil;
 }
 

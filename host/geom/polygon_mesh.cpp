@@ -89,7 +89,7 @@ VALUE initialize_copy(VALUE self, VALUE source) {
 
 // The index of the point, new or merged with an equal one.
 VALUE add_point(VALUE self, VALUE point) {
-  Xyz c = read(point);
+  Xyz c = read_point(point);
   Mesh& m = mesh(self);
   const long* found = m.grid.find(c);
   return orven::from_i64(found != nullptr ? *found : m.append(c));
@@ -97,7 +97,7 @@ VALUE add_point(VALUE self, VALUE point) {
 
 // The index of a held point equal to the given one, or 0.
 VALUE point_index(VALUE self, VALUE point) {
-  const long* found = mesh(self).grid.find(read(point));
+  const long* found = mesh(self).grid.find(read_point(point));
   return orven::from_i64(found != nullptr ? *found : 0);
 }
 
@@ -114,7 +114,7 @@ VALUE add_polygon(int argc, const VALUE* argv, VALUE self) {
   for (long i = 0; i < count; ++i) {
     VALUE item = RARRAY_AREF(items, i);
     if (!RB_INTEGER_TYPE_P(item)) {
-      read(item);
+      read_point(item);
       continue;
     }
     long held = static_cast<long>(m.points.size());
@@ -163,7 +163,7 @@ VALUE set_point(VALUE self, VALUE index, VALUE point) {
     orven::raise_error(rb_eIndexError, "point index " + integer_text(index) + " out of range 1.." +
                                            std::to_string(m.points.size()));
   }
-  Xyz c = read(point);
+  Xyz c = read_point(point);
   Xyz& held = m.points[static_cast<std::size_t>(position)];
   m.grid.remove(held, position + 1);
   held = c;

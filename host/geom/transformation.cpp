@@ -38,9 +38,9 @@ Matrix translation_of(const Xyz& offset) {
 
 // Turns by angle radians about the axis through point, by the right-hand rule.
 Matrix rotation_of(VALUE point, VALUE axis, VALUE angle) {
-  Xyz pivot = read(point);
+  Xyz pivot = read_point(point);
   Xyz k;
-  if (!unit(read(axis), k)) orven::raise_argument_error("cannot rotate about a zero length axis");
+  if (!unit(read_point(axis), k)) orven::raise_argument_error("cannot rotate about a zero length axis");
   double theta = real(angle, "angle");
   double cos = std::cos(theta);
   double sin = std::sin(theta);
@@ -70,7 +70,7 @@ Matrix uniform_scaling(const Xyz& point, double factor) {
 Matrix scaling_of(int argc, const VALUE* argv) {
   Xyz point{0.0, 0.0, 0.0};
   if (argc > 0 && argc % 2 == 0 && point_like(argv[0])) {
-    point = read(argv[0]);
+    point = read_point(argv[0]);
     ++argv;
     --argc;
   }
@@ -89,16 +89,16 @@ Matrix scaling_of(int argc, const VALUE* argv) {
 
 // The frame with the given axes (used as given) placed at origin; the z axis defaults to xaxis * yaxis.
 Matrix axes_of(VALUE origin, VALUE xaxis, VALUE yaxis, VALUE zaxis) {
-  Xyz x = read(xaxis);
-  Xyz y = read(yaxis);
-  Xyz z = RTEST(zaxis) ? read(zaxis) : cross(x, y);
-  return from_rows(x, y, z, read(origin));
+  Xyz x = read_point(xaxis);
+  Xyz y = read_point(yaxis);
+  Xyz z = RTEST(zaxis) ? read_point(zaxis) : cross(x, y);
+  return from_rows(x, y, z, read_point(origin));
 }
 
 // The frame at origin whose z axis is `zaxis`, its other axes those of Vector3d#axes.
 Matrix frame_of(VALUE origin, VALUE zaxis) {
-  std::array<Xyz, 3> frame = arbitrary_axes(read(zaxis));
-  return from_rows(frame[0], frame[1], frame[2], read(origin));
+  std::array<Xyz, 3> frame = arbitrary_axes(read_point(zaxis));
+  return from_rows(frame[0], frame[1], frame[2], read_point(origin));
 }
 
 Matrix elements_of(VALUE value) {
@@ -114,7 +114,7 @@ Matrix elements_of(VALUE value) {
     }
     if (!point_like(value))
       orven::raise_argument_error("expected 16 numbers or a point, got " + bounded_inspect(value));
-    return translation_of(read(value));
+    return translation_of(read_point(value));
   }
   if (is_point(value) || is_vector(value)) return translation_of(xyz(value));
   raise_wrong_type(value, "Geom::Transformation, Array or point");
@@ -161,7 +161,7 @@ VALUE initialize_copy(VALUE self, VALUE source) {
 }
 
 VALUE translation(VALUE klass, VALUE vector) {
-  return new_transformation(klass, translation_of(read(vector)));
+  return new_transformation(klass, translation_of(read_point(vector)));
 }
 
 VALUE rotation(VALUE klass, VALUE point, VALUE axis, VALUE angle) {
@@ -276,7 +276,7 @@ VALUE multiply(VALUE self, VALUE other) {
   if (is_point(other)) return new_point(map_point(matrix(self), xyz(other)));
   if (RB_TYPE_P(other, T_ARRAY)) {
     if (!point_like(other)) orven::raise_argument_error("expected a point, got " + bounded_inspect(other));
-    return new_point(map_point(matrix(self), read(other)));
+    return new_point(map_point(matrix(self), read_point(other)));
   }
   raise_wrong_type(other, "Geom::Transformation, Point3d or Vector3d");
 }

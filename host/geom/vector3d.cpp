@@ -15,20 +15,20 @@ VALUE alloc(VALUE klass) {
 }
 
 VALUE plus(VALUE self, VALUE other) {
-  return new_vector(add(xyz(self), read(other)));
+  return new_vector(add(xyz(self), read_point(other)));
 }
 VALUE minus(VALUE self, VALUE other) {
-  return new_vector(sub(xyz(self), read(other)));
+  return new_vector(sub(xyz(self), read_point(other)));
 }
 
 // vector * vector is the cross product, as in the host.
 VALUE cross_product(VALUE self, VALUE other) {
-  return new_vector(cross(xyz(self), read(other)));
+  return new_vector(cross(xyz(self), read_point(other)));
 }
 
 // vector % vector is the dot product, as in the host.
 VALUE dot_product(VALUE self, VALUE other) {
-  return orven::from_double(dot(xyz(self), read(other)));
+  return orven::from_double(dot(xyz(self), read_point(other)));
 }
 
 VALUE length_of(VALUE self) {
@@ -75,7 +75,7 @@ VALUE reverse_bang(VALUE self) {
 VALUE angle_between(VALUE self, VALUE other) {
   Xyz a, b;
   bool has_a = unit(xyz(self), a);
-  bool has_b = unit(read(other), b);
+  bool has_b = unit(read_point(other), b);
   if (!has_a || !has_b) return orven::from_double(0.0);
   return orven::from_double(std::atan2(length(cross(a, b)), dot(a, b)));
 }
@@ -92,7 +92,7 @@ VALUE unitvector_p(VALUE self) {
 // vectors are neither parallel nor perpendicular to anything.
 bool unit_pair(VALUE self, VALUE other, Xyz& a, Xyz& b) {
   bool has_a = unit(xyz(self), a);
-  bool has_b = unit(read(other), b);
+  bool has_b = unit(read_point(other), b);
   return has_a && has_b;
 }
 
@@ -106,7 +106,7 @@ VALUE parallel_p(VALUE self, VALUE other) {
 }
 
 VALUE samedirection_p(VALUE self, VALUE other) {
-  return orven::from_bool(parallel(self, other) && dot(xyz(self), read(other)) > 0);
+  return orven::from_bool(parallel(self, other) && dot(xyz(self), read_point(other)) > 0);
 }
 
 VALUE perpendicular_p(VALUE self, VALUE other) {
