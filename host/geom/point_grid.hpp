@@ -38,7 +38,8 @@ class PointGrid {
         for (int k = 0; k < count[2]; ++k) {
           auto found = cells_.find(Cell{range[0][i], range[1][j], range[2][k]});
           if (found == cells_.end()) continue;
-          for (const Entry& entry : found->second) {
+          for (std::size_t at = found->second; at != none; at = entries_[at].next) {
+            const Entry& entry = entries_[at];
             if (same(entry.coords, c) && (best == nullptr || entry.order < best->order)) best = &entry;
           }
         }
@@ -49,26 +50,50 @@ class PointGrid {
 
   void insert(const Xyz& c, Value value) {
     Cell cell = cell_of(c);
-    cells_[cell].push_back(Entry{c, value, ++count_});
+    std::size_t at = entries_.size();
+    if (unused_.empty()) {
+      entries_.push_back(Entry{c, value, 0, none});
+    } else {
+      at = unused_.back();
+      entries_[at] = Entry{c, value, 0, none};
+      unused_.pop_back();
+    }
+    entries_[at].order = ++count_;
+    auto placed = cells_.emplace(cell, at);
+    if (!placed.second) {  // the cell's list gets the entry in front: `order` says which came first
+      entries_[at].next = placed.first->second;
+      placed.first->second = at;
+    }
   }
 
   // Removes the entries at `c` whose value is `value`.
   void remove(const Xyz& c, Value value) {
     auto found = cells_.find(cell_of(c));
     if (found == cells_.end()) return;
-    std::vector<Entry>& entries = found->second;
-    for (auto it = entries.begin(); it != entries.end();)
-      it = it->value == value ? entries.erase(it) : it + 1;
-    if (entries.empty()) cells_.erase(found);
+    std::size_t* link = &found->second;
+    while (*link != none) {
+      std::size_t at = *link;
+      if (entries_[at].value == value) {
+        *link = entries_[at].next;
+        unused_.push_back(at);
+      } else {
+        link = &entries_[at].next;
+      }
+    }
+    if (found->second == none) cells_.erase(found);
   }
 
-  void clear() { cells_.clear(); }
+  void clear() {
+    cells_.clear();
+    entries_.clear();
+    unused_.clear();
+  }
 
   template <typename F>
   void each_value(F f) const {
     for (const auto& cell : cells_)
-      for (const Entry& entry : cell.second)
-        f(entry.value);
+      for (std::size_t at = cell.second; at != none; at = entries_[at].next)
+        f(entries_[at].value);
   }
 
  private:
@@ -91,10 +116,13 @@ class PointGrid {
       return static_cast<std::size_t>(h ^ (h >> 29));
     }
   };
+  // Entries live in one vector; each cell holds the position of its first, each entry that of the next.
+  static constexpr std::size_t none = static_cast<std::size_t>(-1);
   struct Entry {
     Xyz coords;
     Value value;
     std::uint64_t order;
+    std::size_t next;
   };
 
   // A coordinate that has no whole number of tolerances (NaN, infinite or too large for that) has no cell.
@@ -106,7 +134,9 @@ class PointGrid {
   }
   static Cell cell_of(const Xyz& c) { return Cell{cell_index(c[0]), cell_index(c[1]), cell_index(c[2])}; }
 
-  std::unordered_map<Cell, std::vector<Entry>, CellHash> cells_;
+  std::unordered_map<Cell, std::size_t, CellHash> cells_;
+  std::vector<Entry> entries_;
+  std::vector<std::size_t> unused_;  // positions of removed entries, for reuse
   std::uint64_t count_ = 0;
 };
 
