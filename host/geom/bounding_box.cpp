@@ -44,12 +44,6 @@ VALUE initialize(VALUE self) {
   return clear(self);
 }
 
-VALUE initialize_copy(VALUE self, VALUE source) {
-  protect([&]() { return rb_obj_init_copy(self, source); });
-  box(self) = box(source);
-  return self;
-}
-
 // The lesser or greater of the held coordinate and the new one, as Array#min and #max choose them.
 double extreme(double held, double added, bool least) {
   if (std::isnan(held) || std::isnan(added)) protect([&]() { rb_cmperr(DBL2NUM(added), DBL2NUM(held)); });
@@ -192,11 +186,9 @@ VALUE inspect(VALUE self) {
 }  // namespace
 
 void init_bounding_box(VALUE geom) {
-  bounding_box_class = rb_define_class_under(geom, "BoundingBox", rb_cObject);
-  rb_gc_register_address(&bounding_box_class);
-  rb_define_alloc_func(bounding_box_class, alloc);
+  define_value_class(geom, "BoundingBox", bounding_box_class, alloc);
   orven::define_method<initialize>(bounding_box_class, "initialize");
-  orven::define_method<initialize_copy>(bounding_box_class, "initialize_copy");
+  orven::define_method<copy_value<Box>>(bounding_box_class, "initialize_copy");
   orven::define_method<add_items>(bounding_box_class, "add");
   orven::define_method<clear>(bounding_box_class, "clear");
   orven::define_method<empty_p>(bounding_box_class, "empty?");

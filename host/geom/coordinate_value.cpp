@@ -42,12 +42,6 @@ VALUE initialize(int argc, const VALUE* argv, VALUE self) {
   return self;
 }
 
-VALUE initialize_copy(VALUE self, VALUE source) {
-  protect([&]() { return rb_obj_init_copy(self, source); });
-  xyz(self) = xyz(source);
-  return self;
-}
-
 VALUE x(VALUE self) {
   return orven::from_double(xyz(self)[0]);
 }
@@ -165,7 +159,7 @@ std::string formatted_coordinates(const Xyz& coordinates, const char* unit) {
 void init_coordinate_value(VALUE klass) {
   define_class_method<linear_combination>(klass, "linear_combination");
   orven::define_method<initialize>(klass, "initialize");
-  orven::define_method<initialize_copy>(klass, "initialize_copy");
+  orven::define_method<copy_value<Xyz>>(klass, "initialize_copy");
   orven::define_method<x>(klass, "x");
   orven::define_method<y>(klass, "y");
   orven::define_method<z>(klass, "z");

@@ -2,8 +2,8 @@
 // objects, as they are in the host, and the reading of the point-like values that the host accepts wherever
 // it wants a point. What they share lives here; each class has its own file with its init_... function.
 //
-// Arithmetic follows the host stand-in's order of operations term by term, so results do not depend on
-// whether a value went through Ruby or native code.
+// Arithmetic keeps the order of operations of HostStandIn::Coords term by term, so the stand-in's Ruby code
+// and these classes agree to the last bit.
 #pragma once
 
 #include <array>
@@ -137,6 +137,22 @@ VALUE text_value(const std::string& text);
 void check_frozen(VALUE self);
 // A new Array of Floats.
 VALUE float_array(const double* values, long count);
+
+// initialize_copy of a class whose typed data is the plain value T: Object's checks, then the value.
+template <typename T>
+VALUE copy_value(VALUE self, VALUE source) {
+  orven::protect([&]() { return rb_obj_init_copy(self, source); });
+  *static_cast<T*>(RTYPEDDATA_DATA(self)) = *static_cast<const T*>(RTYPEDDATA_DATA(source));
+  return self;
+}
+
+// Defines Geom::<name> with its allocator and keeps the class in `slot`.
+inline VALUE define_value_class(VALUE geom, const char* name, VALUE& slot, rb_alloc_func_t alloc) {
+  slot = rb_define_class_under(geom, name, rb_cObject);
+  rb_gc_register_address(&slot);
+  rb_define_alloc_func(slot, alloc);
+  return slot;
+}
 
 // klass.method(...) for a native function, through the bridge's trampoline.
 template <auto Fn>

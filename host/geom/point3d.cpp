@@ -61,10 +61,7 @@ VALUE to_s(VALUE self) {
 }  // namespace
 
 void init_point3d(VALUE geom) {
-  point_class = rb_define_class_under(geom, "Point3d", rb_cObject);
-  rb_gc_register_address(&point_class);
-  rb_define_alloc_func(point_class, alloc);
-  init_coordinate_value(point_class);
+  init_coordinate_value(define_value_class(geom, "Point3d", point_class, alloc));
   orven::define_method<plus>(point_class, "+");
   orven::define_method<minus>(point_class, "-");
   orven::define_method<distance_to>(point_class, "distance");

@@ -245,9 +245,7 @@ VALUE transform_bang(VALUE self, VALUE transformation) {
 }  // namespace
 
 void init_polygon_mesh(VALUE geom) {
-  polygon_mesh_class = rb_define_class_under(geom, "PolygonMesh", rb_cObject);
-  rb_gc_register_address(&polygon_mesh_class);
-  rb_define_alloc_func(polygon_mesh_class, alloc);
+  define_value_class(geom, "PolygonMesh", polygon_mesh_class, alloc);
   orven::define_method<initialize>(polygon_mesh_class, "initialize");
   orven::define_method<initialize_copy>(polygon_mesh_class, "initialize_copy");
   orven::define_method<add_point>(polygon_mesh_class, "add_point");

@@ -154,12 +154,6 @@ VALUE initialize(int argc, const VALUE* argv, VALUE self) {
   return self;
 }
 
-VALUE initialize_copy(VALUE self, VALUE source) {
-  protect([&]() { return rb_obj_init_copy(self, source); });
-  matrix(self) = matrix(source);
-  return self;
-}
-
 VALUE translation(VALUE klass, VALUE vector) {
   return new_transformation(klass, translation_of(read_point(vector)));
 }
@@ -364,15 +358,13 @@ Xyz map_vector(const Matrix& m, const Xyz& c) {
 }
 
 void init_transformation(VALUE geom) {
-  transformation_class = rb_define_class_under(geom, "Transformation", rb_cObject);
-  rb_gc_register_address(&transformation_class);
-  rb_define_alloc_func(transformation_class, alloc);
+  define_value_class(geom, "Transformation", transformation_class, alloc);
   define_class_method<translation>(transformation_class, "translation");
   define_class_method<rotation>(transformation_class, "rotation");
   define_class_method<scaling>(transformation_class, "scaling");
   define_class_method<axes>(transformation_class, "axes");
   orven::define_method<initialize>(transformation_class, "initialize");
-  orven::define_method<initialize_copy>(transformation_class, "initialize_copy");
+  orven::define_method<copy_value<Matrix>>(transformation_class, "initialize_copy");
   orven::define_method<to_a>(transformation_class, "to_a");
   orven::define_method<set_bang>(transformation_class, "set!");
   orven::define_method<multiply>(transformation_class, "*");

@@ -145,10 +145,7 @@ std::array<Xyz, 3> arbitrary_axes(const Xyz& vector) {
 }
 
 void init_vector3d(VALUE geom) {
-  vector_class = rb_define_class_under(geom, "Vector3d", rb_cObject);
-  rb_gc_register_address(&vector_class);
-  rb_define_alloc_func(vector_class, alloc);
-  init_coordinate_value(vector_class);
+  init_coordinate_value(define_value_class(geom, "Vector3d", vector_class, alloc));
   orven::define_method<plus>(vector_class, "+");
   orven::define_method<minus>(vector_class, "-");
   orven::define_method<cross_product>(vector_class, "cross");
