@@ -1,7 +1,5 @@
 // The reading of point-like values and the texts of the errors about them, shared by the value classes and
 // offered to the stand-in's Ruby code as HostStandIn::Coords.read, point_like?, real and transformation.
-#include <cstdio>
-
 #include <ruby/version.h>
 
 #include "geom.hpp"
@@ -32,8 +30,8 @@ VALUE vertex_class() {
 
 bool is_vertex(VALUE value) {
   if (RB_SPECIAL_CONST_P(value)) return false;
-  VALUE vertex = vertex_class();
-  return !NIL_P(vertex) && RTEST(rb_obj_is_kind_of(value, vertex));
+  VALUE klass = vertex_class();
+  return !NIL_P(klass) && RTEST(rb_obj_is_kind_of(value, klass));
 }
 
 // value.is_a?(Numeric) && value.real?
@@ -135,8 +133,9 @@ Xyz read_point(VALUE value) {
 Xyz read_array(VALUE array) {
   if (!real_array(array))
     orven::raise_argument_error("expected an Array of 2 or 3 real numbers, got " + bounded_inspect(array));
-  Xyz c{to_float(RARRAY_AREF(array, 0)), to_float(RARRAY_AREF(array, 1)), 0.0};
-  if (RARRAY_LEN(array) > 2) c[2] = to_float(RARRAY_AREF(array, 2));
+  // rb_ary_entry: a Numeric's real? may have shortened the Array meanwhile.
+  Xyz c{to_float(rb_ary_entry(array, 0)), to_float(rb_ary_entry(array, 1)), 0.0};
+  if (RARRAY_LEN(array) > 2) c[2] = to_float(rb_ary_entry(array, 2));
   return c;
 }
 

@@ -109,7 +109,7 @@ Matrix elements_of(VALUE value) {
     if (RARRAY_LEN(value) == 16) {
       Matrix m;
       for (long i = 0; i < 16; ++i)
-        m[static_cast<std::size_t>(i)] = real(RARRAY_AREF(value, i), "matrix element");
+        m[static_cast<std::size_t>(i)] = real(rb_ary_entry(value, i), "matrix element");
       return m;
     }
     if (!point_like(value))
