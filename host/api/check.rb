@@ -52,7 +52,7 @@ module HostStandIn
       when String then out << (value.length > SHOWN_LENGTH ? value[0, SHOWN_LENGTH] : value).inspect
       when Integer
         out << (value.bit_length > SHOWN_BITS ? "(an Integer of #{value.bit_length} bits)" : value.inspect)
-      when Float, Symbol, nil, true, false then out << value.inspect
+      when Numeric, Symbol, nil, true, false then out << value.inspect
       else out << (own_value?(value) ? value.inspect : "#<#{value.class}>")
       end
     end
