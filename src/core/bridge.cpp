@@ -15,15 +15,43 @@ struct ExceptionRequest {
   long length;
 };
 
+// Messages embed text of Ruby values (a to_s, an inspect) and are joined with the user's text: UTF-8.
 VALUE build_exception(VALUE arg) {
   const auto* request = reinterpret_cast<const ExceptionRequest*>(arg);
-  return rb_exc_new(request->klass, request->message, request->length);
+  return rb_exc_new_str(request->klass, rb_utf8_str_new(request->message, request->length));
 }
+
+constexpr char kOutOfMemory[] = "failed to allocate memory";
 }  // namespace
+
+void Failure::library_error(RubyError& error) noexcept {
+  klass = error.klass();
+  owned_ = error.take_message();
+  text = owned_.data();
+  length = owned_.size();
+}
+
+void Failure::out_of_memory() noexcept {
+  klass = rb_eNoMemError;
+  text = kOutOfMemory;
+  length = sizeof kOutOfMemory - 1;
+}
+
+void Failure::native_error(const char* what) noexcept {
+  try {
+    owned_.assign(what);
+  } catch (...) {
+    out_of_memory();
+    return;
+  }
+  klass = rb_eRuntimeError;
+  text = owned_.data();
+  length = owned_.size();
+}
 
 VALUE new_exception(VALUE klass, const char* message, std::size_t length, int& state) noexcept {
   ExceptionRequest request{klass, message, static_cast<long>(length)};
-  return rb_protect(build_exception, reinterpret_cast<VALUE>(&request), &state);
+  return protect_call(build_exception, reinterpret_cast<VALUE>(&request), &state);
 }
 
 void resume(int state, VALUE exception) {
