@@ -22,10 +22,19 @@
 
 namespace orven {
 
+namespace detail {
+// Called before a throw or a longjmp leaves C++ frames behind (see bridge.cpp).
+void abandon_frames() noexcept;
+}  // namespace detail
+
 // An error of the library's own, raised in Ruby as `klass` with `message`.
 class RubyError {
  public:
-  RubyError(VALUE klass, std::string message) : klass_(klass), message_(std::move(message)) {}
+  // Made only to be thrown: it clears the sanitizer's record of the frames the throw abandons, last, after
+  // everything else the throw expression calls.
+  RubyError(VALUE klass, std::string&& message) : klass_(klass), message_(std::move(message)) {
+    detail::abandon_frames();
+  }
   VALUE klass() const { return klass_; }
   const std::string& message() const { return message_; }
   std::string take_message() noexcept { return std::move(message_); }
@@ -108,7 +117,10 @@ auto protect(F&& body) {
     int state = 0;
     VALUE argument = reinterpret_cast<VALUE>(const_cast<void*>(static_cast<const void*>(&body)));
     VALUE result = detail::protect_call(&detail::protect_thunk<Body>, argument, &state);
-    if (state != 0) throw RubyJump{state};
+    if (state != 0) {
+      detail::abandon_frames();
+      throw RubyJump{state};
+    }
     return result;
   } else {
     Result result{};

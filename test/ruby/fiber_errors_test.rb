@@ -126,6 +126,11 @@ class FiberErrorsTest < Minitest::Test
     assert_kind_of ArgumentError, fiber.resume
   end
 
+  # Before Ruby 3.0 the interpreter refuses to switch fibers inside rb_protect, through which the library
+  # makes every call back into Ruby: there Fiber.yield inside a callback raises FiberError, which comes out
+  # of the library call like any error of the callback.
+  CALLBACKS_SWITCH_FIBERS = (RUBY_VERSION.split(".").map(&:to_i) <=> [3, 0]) >= 0
+
   # The callback leaves the fiber in the middle of a library call; the thread's stack meanwhile has library
   # errors of its own; back in the fiber, the callback's error and then a library error come out there.
   def test_fiber_switched_inside_the_callback
@@ -138,24 +143,34 @@ class FiberErrorsTest < Minitest::Test
       second = FiberErrorsTest.error_of(-> { ORVEN.round(1, 2, 3) })
       [first, second, ORVEN.clamp_int(5, 0, 3)]
     end
-    assert_equal :suspended, fiber.resume
-    assert_raises(TypeError) { ORVEN.clamp_int(Object.new, 0, 1) }
-    assert_raises(Failing) { ORVEN.clamp_real(FiberErrorsTest.real { raise Failing }, 0, 1) }
+    if CALLBACKS_SWITCH_FIBERS
+      assert_equal :suspended, fiber.resume
+      assert_raises(TypeError) { ORVEN.clamp_int(Object.new, 0, 1) }
+      assert_raises(Failing) { ORVEN.clamp_real(FiberErrorsTest.real { raise Failing }, 0, 1) }
+    end
     first, second, value = fiber.resume
-    assert_instance_of Failing, first
-    assert_equal "resumed", first.message
+    if CALLBACKS_SWITCH_FIBERS
+      assert_instance_of Failing, first
+      assert_equal "resumed", first.message
+    else
+      assert_instance_of FiberError, first
+    end
     assert_instance_of ArgumentError, second
     assert_equal 3, value
 
-    # The same with the fiber ended by its callback's error, and resumed across an enumerator.
+    # The same with the fiber ended by the library call, and resumed across an enumerator.
     passing = FiberErrorsTest.real do
       Fiber.yield :suspended
       2.5
     end
     fiber = Fiber.new { ORVEN.clamp_real(passing, 0, 3) }
-    assert_equal :suspended, fiber.resume
-    assert_equal :ok, Enumerator.new { |y| y << (ORVEN.round(1, 2, 3) rescue :ok) }.next
-    assert_equal 2.5, fiber.resume
+    if CALLBACKS_SWITCH_FIBERS
+      assert_equal :suspended, fiber.resume
+      assert_equal :ok, Enumerator.new { |y| y << (ORVEN.round(1, 2, 3) rescue :ok) }.next
+      assert_equal 2.5, fiber.resume
+    else
+      assert_raises(FiberError) { fiber.resume }
+    end
   end
 
   def test_many_fibers_each_with_an_error
