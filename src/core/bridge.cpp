@@ -1,6 +1,11 @@
 #include "core/bridge.hpp"
 
 #include <climits>
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "core/utf16.hpp"
 
@@ -15,18 +20,70 @@ struct ExceptionRequest {
   long length;
 };
 
+// Messages embed text of Ruby values (a to_s, an inspect) and are joined with the user's text: UTF-8.
 VALUE build_exception(VALUE arg) {
   const auto* request = reinterpret_cast<const ExceptionRequest*>(arg);
-  return rb_exc_new(request->klass, request->message, request->length);
+  return rb_exc_new_str(request->klass, rb_utf8_str_new(request->message, request->length));
 }
+
+constexpr char kOutOfMemory[] = "failed to allocate memory";
 }  // namespace
+
+void Failure::library_error(RubyError& error) noexcept {
+  klass = error.klass();
+  owned_ = error.take_message();
+  text = owned_.data();
+  length = owned_.size();
+}
+
+void Failure::out_of_memory() noexcept {
+  klass = rb_eNoMemError;
+  text = kOutOfMemory;
+  length = sizeof kOutOfMemory - 1;
+}
+
+void Failure::native_error(const char* what) noexcept {
+  try {
+    owned_.assign(what);
+  } catch (...) {
+    out_of_memory();
+    return;
+  }
+  klass = rb_eRuntimeError;
+  text = owned_.data();
+  length = owned_.size();
+}
 
 VALUE new_exception(VALUE klass, const char* message, std::size_t length, int& state) noexcept {
   ExceptionRequest request{klass, message, static_cast<long>(length)};
-  return rb_protect(build_exception, reinterpret_cast<VALUE>(&request), &state);
+  return protect_call(build_exception, reinterpret_cast<VALUE>(&request), &state);
+}
+
+// AddressSanitizer clears the poisoned guard bytes of the frames that a throw or a longjmp abandons, but
+// only on the thread's own stack: a fiber's stack, which the interpreter does not announce to it, keeps
+// them, and the interpreter's uninstrumented code that later reuses that memory trips over them in the
+// sanitizer's checks of its library calls. So the bridge clears them itself, up to the top of the stack the
+// interpreter runs on, as the sanitizer does on the thread's stack; and down into the frames below this one
+// that a Ruby exception inside `protect` abandoned (`protect`'s body, under rb_protect's frame), which are
+// dead: a window of 64 KiB covers them. It is not instrumented itself, so that its own frame leaves no
+// poisoned bytes behind for the sanitizer's runtime, which runs at the same depth right after it.
+#if defined(__SANITIZE_ADDRESS__)
+__attribute__((noinline, no_sanitize_address))
+#endif
+void abandon_frames() noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr std::uintptr_t kAbandonedBelow = 64 * 1024;
+  if (!ruby_native_thread_p()) return;  // a thread of Windows' own: no interpreter stack to ask about
+  VALUE* end = nullptr;
+  std::size_t length = ruby_stack_length(&end);
+  auto bottom = (reinterpret_cast<std::uintptr_t>(end) - kAbandonedBelow) & ~std::uintptr_t{4095};
+  auto top = reinterpret_cast<std::uintptr_t>(end + length);
+  if (bottom < top) __asan_unpoison_memory_region(reinterpret_cast<void*>(bottom), top - bottom);
+#endif
 }
 
 void resume(int state, VALUE exception) {
+  abandon_frames();
   if (state != 0) rb_jump_tag(state);
   rb_exc_raise(exception);
 }

@@ -16,17 +16,28 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/handler_chain.hpp"
 #include "core/ruby.hpp"
 #include "platform.hpp"
 
 namespace orven {
 
+namespace detail {
+// Called before a throw or a longjmp leaves C++ frames behind (see bridge.cpp).
+void abandon_frames() noexcept;
+}  // namespace detail
+
 // An error of the library's own, raised in Ruby as `klass` with `message`.
 class RubyError {
  public:
-  RubyError(VALUE klass, std::string message) : klass_(klass), message_(std::move(message)) {}
+  // Made only to be thrown: it clears the sanitizer's record of the frames the throw abandons, last, after
+  // everything else the throw expression calls.
+  RubyError(VALUE klass, std::string&& message) : klass_(klass), message_(std::move(message)) {
+    detail::abandon_frames();
+  }
   VALUE klass() const { return klass_; }
   const std::string& message() const { return message_; }
+  std::string take_message() noexcept { return std::move(message_); }
 
  private:
   VALUE klass_;
@@ -55,7 +66,33 @@ VALUE protect_thunk(VALUE arg) {
   return (*reinterpret_cast<F*>(arg))();
 }
 
-// Creates the exception object for a library error; a failure to do so is reported through `state`.
+// rb_protect with the bridge's record off the thread's handler chain while Ruby runs (handler_chain.hpp).
+inline VALUE protect_call(VALUE (*function)(VALUE), VALUE argument, int* state) {
+  ChainGap gap = open_gap();
+  VALUE result = rb_protect(function, argument, state);
+  close_gap(gap);
+  return result;
+}
+
+// What a guarded body threw, kept until the C++ frames are gone: the non-local exit `state`, or else the
+// class and message of the exception to raise. Filling it never throws.
+class Failure {
+ public:
+  int state = 0;
+  VALUE klass = Qnil;
+  const char* text = "";
+  std::size_t length = 0;
+
+  void library_error(RubyError& error) noexcept;
+  void out_of_memory() noexcept;
+  void native_error(const char* what) noexcept;
+
+ private:
+  std::string owned_;
+};
+
+// Creates the exception object for a library error, its message a UTF-8 String; a failure to do so is
+// reported through `state`.
 VALUE new_exception(VALUE klass, const char* message, std::size_t length, int& state) noexcept;
 
 // Raises `exception`, or resumes the non-local exit `state` when it is set.
@@ -79,8 +116,11 @@ auto protect(F&& body) {
   } else if constexpr (std::is_same_v<Result, VALUE>) {
     int state = 0;
     VALUE argument = reinterpret_cast<VALUE>(const_cast<void*>(static_cast<const void*>(&body)));
-    VALUE result = rb_protect(&detail::protect_thunk<Body>, argument, &state);
-    if (state != 0) throw RubyJump{state};
+    VALUE result = detail::protect_call(&detail::protect_thunk<Body>, argument, &state);
+    if (state != 0) {
+      detail::abandon_frames();
+      throw RubyJump{state};
+    }
     return result;
   } else {
     Result result{};
@@ -101,27 +141,36 @@ VALUE funcall(VALUE receiver, ID method, Args... args) {
 }
 
 // The boundary of every Ruby-callable function: runs `body` and turns whatever it throws into the Ruby
-// exception to raise, which is raised only after the C++ frames of the call are gone.
+// exception to raise, which is raised only after the C++ frames of the call are gone. Ruby is not called
+// inside the catch block: a fiber switch there would interleave the C++ runtime's per-thread record of
+// the exceptions being handled with the other fiber's.
 template <typename F>
 VALUE guarded(F&& body) {
+  detail::ChainFront front;
+  detail::link_front(front);
   int state = 0;
   VALUE exception = Qnil;
-  try {
-    return body();
-  } catch (const RubyJump& jump) {
-    state = jump.state;
-  } catch (const RubyError& error) {
-    exception = detail::new_exception(error.klass(), error.message().data(), error.message().size(), state);
-  } catch (const std::bad_alloc&) {
-    static const char message[] = "failed to allocate memory";
-    exception = detail::new_exception(rb_eNoMemError, message, sizeof message - 1, state);
-  } catch (const std::exception& error) {
-    const char* message = error.what();
-    exception = detail::new_exception(rb_eRuntimeError, message, std::char_traits<char>::length(message), state);
-  } catch (...) {
-    static const char message[] = "unexpected native error";
-    exception = detail::new_exception(rb_eRuntimeError, message, sizeof message - 1, state);
+  {
+    detail::Failure failure;
+    try {
+      VALUE result = body();
+      detail::unlink_front(front);
+      return result;
+    } catch (const RubyJump& jump) {
+      failure.state = jump.state;
+    } catch (RubyError& error) {
+      failure.library_error(error);
+    } catch (const std::bad_alloc&) {
+      failure.out_of_memory();
+    } catch (const std::exception& error) {
+      failure.native_error(error.what());
+    } catch (...) {
+      failure.native_error("unexpected native error");
+    }
+    state = failure.state;
+    if (state == 0) exception = detail::new_exception(failure.klass, failure.text, failure.length, state);
   }
+  detail::unlink_front(front);
   detail::resume(state, exception);
 }
 

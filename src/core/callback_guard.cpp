@@ -22,7 +22,7 @@ VALUE print_exception(VALUE exception) {
 
 VALUE report_callback_error(VALUE exception) {
   int state = 0;
-  rb_protect(print_exception, exception, &state);
+  detail::protect_call(print_exception, exception, &state);
   if (state != 0) rb_set_errinfo(Qnil);
   return Qnil;
 }

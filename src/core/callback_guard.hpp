@@ -15,23 +15,31 @@ VALUE report_callback_error(VALUE exception);
 VALUE take_pending_exception();
 
 // Runs `body` so that nothing escapes: a Ruby exception goes to `on_error` (report_callback_error by
-// default), a C++ exception is dropped. Returns whether `body` completed.
+// default), a C++ exception is dropped. Returns whether `body` completed. Like `guarded`, it keeps the
+// thread's handler chain true to this stack while the body runs, and calls `on_error` (Ruby code) only
+// after the catch block has ended.
 template <typename F, typename OnError>
 bool rescue_callback(F&& body, OnError&& on_error) noexcept {
+  detail::ChainFront front;
+  detail::link_front(front);
+  bool ruby_error = false;
   try {
     body();
+    detail::unlink_front(front);
     return true;
   } catch (const RubyJump&) {
-    VALUE exception = take_pending_exception();
-    if (!NIL_P(exception)) {
-      try {
-        on_error(exception);
-      } catch (...) {
-        take_pending_exception();
-      }
-    }
+    ruby_error = true;
   } catch (...) {
   }
+  VALUE exception = ruby_error ? take_pending_exception() : Qnil;
+  if (!NIL_P(exception)) {
+    try {
+      on_error(exception);
+    } catch (...) {
+      take_pending_exception();
+    }
+  }
+  detail::unlink_front(front);
   return false;
 }
 
