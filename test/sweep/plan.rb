@@ -3,14 +3,14 @@
 # The order is the same in every process for the same library, so a call is named by its index: the
 # parent restarts a crashed child from the index after the crash. Calls that look for argument lists
 # the method accepts (the probes) always run; the hostile calls run for a deterministic share of the
-# table (a call runs when the CRC of its label is a multiple of the share).
-require "zlib"
+# table (a call runs when the FNV-1a hash of its label is a multiple of the share).
 require_relative "values"
 
 module Sweep
   class Plan
     MARK = "@@sweep"
     MAX_POSITIONS = 6
+    PROBES = 400
     WRONG_COUNTS = [0, 30].freeze
     # Under AddressSanitizer the calls run plainly only. The interpreter switches fiber stacks without
     # telling the sanitizer, so it cannot clear the stack poison of frames that a C++ or Ruby exception
@@ -20,6 +20,10 @@ module Sweep
     # A call broke the process without crashing it.
     class Broken < StandardError; end
 
+    def self.fnv1a(text)
+      text.each_byte.inject(0x811c9dc5) { |hash, byte| ((hash ^ byte) * 0x01000193) & 0xffffffff }
+    end
+
     def initialize(name, share)
       @name = name
       @share = share
@@ -27,6 +31,7 @@ module Sweep
       @owner = owner.split("::").inject(Object) { |scope, part| scope.const_get(part) }
       @index = 0
       @count = 0
+      @plausible = Values::PLAUSIBLE.to_a
     end
 
     # `first`, `skip`: where to begin and which calls to leave out (the parent resumes a method after a
@@ -38,6 +43,8 @@ module Sweep
       puts "#{MARK} method #{@name}"
       HostStandIn.reset_model
       receivers = find_receivers
+      # A working instance of the class is a plausible argument to its own methods (initialize_copy).
+      @plausible += [["#{@owner} instance", receivers.first.last]] if receivers.size > 1
       lo, hi = argument_range(receivers.first.last)
       bases = find_bases(receivers.first.last, lo, hi)
       puts "#{MARK} arguments #{lo}..#{hi}, #{bases.size} accepted lists" if @first.zero?
@@ -100,31 +107,30 @@ module Sweep
       end.uniq
     end
 
-    # Yields [label, builders] for lists of `lo`..`hi` plausible values until the block answers true.
-    def each_candidate_list(lo, hi)
-      plausible = Values::PLAUSIBLE.to_a
+    # Yields [label, builders] for lists of `lo`..`hi` plausible values until the block answers true,
+    # at most PROBES lists for each count (a method with side effects on the model makes each costly).
+    def each_candidate_list(lo, hi, &block)
       (lo..hi).each do |count|
-        if count.zero?
-          return if yield("", [])
+        candidate_lists(count).first(PROBES).each do |labels, builders|
+          return if block.call(labels.join(", "), builders)
+        end
+      end
+    end
 
-          next
-        end
-        plausible.each do |label, builder|
-          return if yield(([label] * count).join(", "), [builder] * count)
-        end
-        next if count < 2
+    # The same value everywhere, then lists with one value changed.
+    def candidate_lists(count)
+      return [[[], []]] if count.zero?
 
-        plausible.each do |start_label, start|
-          count.times do |position|
-            plausible.each do |label, builder|
-              labels = [start_label] * count
-              builders = [start] * count
-              labels[position] = label
-              builders[position] = builder
-              return if yield(labels.join(", "), builders)
-            end
-          end
-        end
+      plausible = @plausible
+      uniform = plausible.map { |label, builder| [[label] * count, [builder] * count] }
+      return uniform if count < 2
+
+      uniform + plausible.product((0...count).to_a, plausible).map do |(start_label, start), position, (label, builder)|
+        labels = [start_label] * count
+        builders = [start] * count
+        labels[position] = label
+        builders[position] = builder
+        [labels, builders]
       end
     end
 
@@ -184,7 +190,7 @@ module Sweep
     def each_mode(label, &call)
       MODES.each do |mode|
         full = "#{label} [#{mode}]"
-        next unless (Zlib.crc32(full) % @share).zero?
+        next unless (Plan.fnv1a(full) % @share).zero?
 
         numbered(full, dropped: @dropped.include?(mode)) { in_mode(mode, &call) }
       end

@@ -57,7 +57,7 @@ module Sweep
     def sweep(name)
       first = 0
       skip = []
-      failed = 0
+      failed = Hash.new(0) # by mode
       loop do
         outcome = run_command(name, first, skip)
         if outcome[:no_lists]
@@ -73,12 +73,13 @@ module Sweep
           @notes << "#{outcome[:label]} ended its process (status 0); the sweep went on in a new one"
         else
           record(Failure.new(name, outcome[:label], outcome[:what], outcome[:output]))
-          failed += 1
+          failed[mode_of(outcome[:label])] += 1
           drop_mode_after(outcome[:label])
         end
         skip += [outcome[:index]]
         first = outcome[:index] + 1
-        next unless failed >= FAILURES_PER_METHOD || skip.size > FAILURES_PER_METHOD * 2
+        counted = failed.reject { |mode, _| @dropped.include?(mode) }.values.sum
+        next unless counted >= FAILURES_PER_METHOD || skip.size > FAILURES_PER_METHOD * 4
 
         @notes << "#{name}: the calls after #{outcome[:label]} were left out after #{skip.size} stops"
         return
@@ -88,7 +89,7 @@ module Sweep
     # A way of calling that keeps failing (in a Fiber, say) is left out for the rest of the run once it
     # has failed FAILURES_PER_METHOD times, so the other ways still reach every method.
     def drop_mode_after(label)
-      mode = label.to_s[/\[(\w+)\]\z/, 1]
+      mode = mode_of(label)
       return unless mode && mode != "plain" && !@dropped.include?(mode)
 
       @mode_failures[mode] += 1
@@ -96,6 +97,10 @@ module Sweep
 
       @dropped << mode
       @notes << "calls in mode #{mode} left out after #{label}: it failed #{FAILURES_PER_METHOD} times"
+    end
+
+    def mode_of(label)
+      label.to_s[/\[(\w+)\]\z/, 1]
     end
 
     def record(failure)
@@ -230,7 +235,7 @@ module Sweep
     end
 
     def describe(ended)
-      ended.to_s.start_with?("signal") ? ended : "exit status #{ended.inspect}"
+      ended.to_s.start_with?("signal") ? ended : "exit status #{ended || 'unknown'}"
     end
   end
 end

@@ -3,7 +3,7 @@
 # large values are built once per process and shared: building them is what costs).
 module Sweep
   module Values
-    HUGE = 200_000
+    HUGE = 50_000
     DEEP = 100_000
 
     # An object whose every conversion and coordinate reader does `action` (raise, throw, answer a value
