@@ -136,8 +136,16 @@ std::uintptr_t to_handle(VALUE value) { return static_cast<std::uintptr_t>(to_u6
 
 std::uintptr_t to_handle_or_null(VALUE value) { return NIL_P(value) ? 0 : to_handle(value); }
 
-VALUE from_i32(std::int32_t value) { return INT2NUM(value); }
-VALUE from_u32(std::uint32_t value) { return UINT2NUM(value); }
+// Where `long` has 32 bits (64-bit Windows) values from 2**30 on need a Bignum, whose allocation may raise.
+VALUE from_i32(std::int32_t value) {
+  const auto wide = static_cast<std::int64_t>(value);
+  if (wide >= FIXNUM_MIN && wide <= FIXNUM_MAX) return LONG2FIX(static_cast<long>(value));
+  return protect([&]() { return INT2NUM(value); });
+}
+VALUE from_u32(std::uint32_t value) {
+  if (static_cast<std::int64_t>(value) <= FIXNUM_MAX) return LONG2FIX(static_cast<long>(value));
+  return protect([&]() { return UINT2NUM(value); });
+}
 VALUE from_i64(std::int64_t value) {
   return protect([&]() { return LL2NUM(value); });
 }

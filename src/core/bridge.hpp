@@ -196,13 +196,18 @@ struct Method<Fn> {
 
 template <auto Fn>
 void define_module_function(VALUE module, const char* name) {
-  rb_define_module_function(module, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call),
-                            Method<Fn>::arity());
+  // Defining raises for a frozen module: under protect, so that a caller's temporaries are destroyed.
+  protect([&]() {
+    rb_define_module_function(module, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call),
+                              Method<Fn>::arity());
+  });
 }
 
 template <auto Fn>
 void define_method(VALUE klass, const char* name) {
-  rb_define_method(klass, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call), Method<Fn>::arity());
+  protect([&]() {
+    rb_define_method(klass, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call), Method<Fn>::arity());
+  });
 }
 
 // Raises ArgumentError "Wrong number of arguments! Expected lo..hi arguments." unless lo <= argc <= hi.

@@ -18,7 +18,7 @@ struct Indexed {
 VALUE find_in(VALUE collection, Indexed access, std::int32_t id) {
   std::uint32_t count = to_u32(funcall(collection, access.count));
   for (std::uint32_t i = 0; i < count; ++i) {
-    VALUE entity = funcall(collection, access.element, UINT2NUM(i));
+    VALUE entity = funcall(collection, access.element, from_u32(i));
     if (to_i32(funcall(entity, host_api.ids.entityID)) == id) return entity;
   }
   return Qnil;
@@ -39,7 +39,7 @@ VALUE get_entity_by_id(VALUE, VALUE id_value) {
   VALUE definitions = funcall(model, ids.definitions);
   std::uint32_t count = to_u32(funcall(definitions, ids.length));
   for (std::uint32_t i = 0; i < count; ++i) {
-    VALUE definition = funcall(definitions, ids.at, UINT2NUM(i));
+    VALUE definition = funcall(definitions, ids.at, from_u32(i));
     if (to_i32(funcall(definition, ids.entityID)) == id) return definition;
     found = find_in(funcall(definition, ids.instances), by_at, id);
     if (!NIL_P(found)) return found;
