@@ -1,6 +1,8 @@
 #include "core/host_api_cache.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "core/bridge.hpp"
 
@@ -94,6 +96,19 @@ void fill_host_api_cache() {
 
   for (const char* name : kGlConstants) constant_at(rb_cObject, name);
   host_api = cache;
+}
+
+std::uint32_t count_of(VALUE collection, ID method) {
+  VALUE answer = funcall(collection, method);
+  auto source = [method]() { return std::string(" from '") + rb_id2name(method) + "'"; };
+  if (!FIXNUM_P(answer) && !RB_TYPE_P(answer, T_BIGNUM))
+    raise_type_error("Expected an Integer count" + source() + "!");
+  std::int64_t count = to_i64(answer);
+  if (count < 0 || count > UINT32_MAX) {
+    raise_range_error("Expected a count" + source() + " in 0..4294967295 but got " + std::to_string(count) +
+                      "!");
+  }
+  return static_cast<std::uint32_t>(count);
 }
 
 }  // namespace orven

@@ -2,6 +2,8 @@
 // identifiers the library calls: looked up once at load time, read-only afterwards.
 #pragma once
 
+#include <cstdint>
+
 #include "core/ruby.hpp"
 
 namespace orven {
@@ -80,5 +82,10 @@ extern HostApiCache host_api;
 // Fills host_api from the host's Ruby interface. A missing class or constant raises NameError (as a
 // RubyJump).
 void fill_host_api_cache();
+
+// The count that `collection.method` answers (an Entities' length, a mesh's count_polygons, ...). An
+// answer that is not an Integer raises TypeError, one outside 0..4294967295 RangeError: a collection
+// that reports -1 must not be read as four billion members.
+std::uint32_t count_of(VALUE collection, ID method);
 
 }  // namespace orven

@@ -15,7 +15,7 @@ VALUE calc_edge_centre(VALUE, VALUE edge) {
 VALUE calc_face_centre(VALUE, VALUE face) {
   const HostMethodIds& ids = host_api.ids;
   VALUE mesh = funcall(face, ids.mesh);
-  std::uint32_t polygons = to_u32(funcall(mesh, ids.count_polygons));
+  std::uint32_t polygons = count_of(mesh, ids.count_polygons);
   TriangleCentroid centroid;
   for (std::uint32_t k = 1; k <= polygons; ++k) {
     VALUE corners = funcall(mesh, ids.polygon_points_at, from_u32(k));

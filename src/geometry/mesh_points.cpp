@@ -20,7 +20,7 @@ VALUE filled_mesh(VALUE points) {
 }  // namespace
 
 MeshPoints::MeshPoints(VALUE points)
-    : mesh_(filled_mesh(points)), count_(to_u32(funcall(mesh_, host_api.ids.count_points))) {}
+    : mesh_(filled_mesh(points)), count_(count_of(mesh_, host_api.ids.count_points)) {}
 
 VALUE MeshPoints::points() const {
   return funcall(mesh_, host_api.ids.points);

@@ -14,19 +14,6 @@ bool is_instance(VALUE entity) {
          RTEST(rb_obj_is_kind_of(entity, host_api.component_instance));
 }
 
-std::uint32_t count_of(VALUE collection, ID method) {
-  VALUE answer = funcall(collection, method);
-  auto source = [method]() { return std::string(" from '") + rb_id2name(method) + "'"; };
-  if (!FIXNUM_P(answer) && !RB_TYPE_P(answer, T_BIGNUM))
-    raise_type_error("Expected an Integer count" + source() + "!");
-  std::int64_t count = to_i64(answer);
-  if (count < 0 || count > UINT32_MAX) {
-    raise_range_error("Expected a count" + source() + " in 0..4294967295 but got " + std::to_string(count) +
-                      "!");
-  }
-  return static_cast<std::uint32_t>(count);
-}
-
 VALUE instance_entities(VALUE instance) {
   const HostMethodIds& ids = host_api.ids;
   if (RTEST(rb_obj_is_kind_of(instance, host_api.component_instance)))

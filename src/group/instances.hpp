@@ -7,11 +7,6 @@
 
 namespace orven::group {
 
-// The count that `collection.method` answers (an Entities' length, a mesh's count_polygons, ...). An
-// answer that is not an Integer raises TypeError, one outside 0..4294967295 RangeError: a collection
-// that reports -1 must not be read as four billion members.
-std::uint32_t count_of(VALUE collection, ID method);
-
 // True for a Sketchup::Group or a Sketchup::ComponentInstance.
 bool is_instance(VALUE entity);
 

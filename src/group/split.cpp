@@ -39,7 +39,7 @@ void erase_if_valid(VALUE entity) {
 VALUE members_of(VALUE entities, VALUE klass) {
   const HostMethodIds& ids = host_api.ids;
   VALUE found = new_array();
-  std::uint32_t count = to_u32(funcall(entities, ids.length));
+  std::uint32_t count = count_of(entities, ids.length);
   for (std::uint32_t i = 0; i < count; ++i) {
     VALUE entity = funcall(entities, ids.at, from_u32(i));
     if (RTEST(rb_obj_is_kind_of(entity, klass))) push(found, entity);
@@ -108,7 +108,7 @@ VALUE cut(VALUE instance, Vec3 point, Vec3 normal, VALUE container, bool recursi
              geometry::new_point({2 * h, 2 * h, 0}), geometry::new_point({-2 * h, 2 * h, 0}));
   VALUE inner_edges = NIL_P(inner) ? new_array() : funcall(inner, ids.edges);
   funcall(entities, ids.intersect_with, Qfalse, placement, entities, placement, Qtrue, tool);
-  std::uint32_t inner_count = to_u32(funcall(inner_edges, ids.length));
+  std::uint32_t inner_count = count_of(inner_edges, ids.length);
   for (std::uint32_t i = 0; i < inner_count; ++i)
     erase_if_valid(funcall(inner_edges, ids.at, from_u32(i)));
   erase_if_valid(tool);
@@ -127,7 +127,7 @@ VALUE cut(VALUE instance, Vec3 point, Vec3 normal, VALUE container, bool recursi
 
   if (recursive) {
     VALUE nested = new_array();
-    std::uint32_t count = to_u32(funcall(entities, ids.length));
+    std::uint32_t count = count_of(entities, ids.length);
     for (std::uint32_t i = 0; i < count; ++i) {
       VALUE entity = funcall(entities, ids.at, from_u32(i));
       if (is_instance(entity) && (!rb_block_given_p() || block_accepts(entity))) push(nested, entity);

@@ -29,6 +29,18 @@ class GeometryEntitiesTest < Minitest::Test
     assert_coords [0, 0, 0], G.calc_face_centre(face)
   end
 
+  # A mesh that reports a count it cannot hold must raise before a single polygon is read.
+  def test_face_centre_refuses_a_polygon_count_that_is_no_count
+    { -1 => RangeError, 2**32 => RangeError, 1.5 => TypeError, nil => TypeError }.each do |count, error|
+      mesh = Object.new
+      mesh.define_singleton_method(:count_polygons) { count }
+      mesh.define_singleton_method(:polygon_points_at) { |_| raise "a polygon was read" }
+      face = Object.new
+      face.define_singleton_method(:mesh) { mesh }
+      assert_raises(error, count.inspect) { G.calc_face_centre(face) }
+    end
+  end
+
   def test_point_on_edge
     edge = @entities.add_line([10, 10, 0], [20, 10, 0])
     [
