@@ -6,19 +6,12 @@
 require "test_host"
 TestHost.boot(version: 17)
 require "orvenlib27_win64"
+require_relative "../test/ruby/group_helper"
 
 seconds = (ARGV[0] || 0.5).to_f
 boxes = (ARGV[1] || 8).to_i
 
-def add_box(entities, min, size)
-  x0, y0, z0 = min
-  x1, y1, z1 = min.map { |c| c + size }
-  [
-    [[x0, y0, z0], [x0, y1, z0], [x1, y1, z0], [x1, y0, z0]], [[x0, y0, z1], [x1, y0, z1], [x1, y1, z1], [x0, y1, z1]],
-    [[x0, y0, z0], [x1, y0, z0], [x1, y0, z1], [x0, y0, z1]], [[x1, y0, z0], [x1, y1, z0], [x1, y1, z1], [x1, y0, z1]],
-    [[x1, y1, z0], [x0, y1, z0], [x0, y1, z1], [x1, y1, z1]], [[x0, y1, z0], [x0, y0, z0], [x0, y0, z1], [x0, y1, z1]]
-  ].each { |corners| entities.add_face(corners) }
-end
+include GroupFixtures # add_box, shared with the Group tests
 
 # Four groups of `boxes` boxes, each turned and moved, inside one group that is scaled.
 model = Sketchup.active_model
