@@ -21,14 +21,18 @@ module OrvenTest
     require library
   end
 
-  # Runs Ruby `code` in a new interpreter with this process's load path; returns [output, success].
-  def self.run_ruby(code)
+  # The command line of a new interpreter with this process's load path.
+  def self.ruby_command
     includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
     args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] }
     # Without RubyGems in this interpreter (the Wine runs), the child goes without it too.
     args << "--disable-gems" unless defined?(Gem::Specification)
-    args += ["-e", code]
-    output, status = Open3.capture2e(*args)
+    args
+  end
+
+  # Runs Ruby `code` in a new interpreter with this process's load path; returns [output, success].
+  def self.run_ruby(code)
+    output, status = Open3.capture2e(*ruby_command, "-e", code)
     [output, status.success?]
   end
 end

@@ -1,7 +1,7 @@
 # The parent side of the hostile sweep: finds every method of the ORVEN tree by reflection and has a
 # child process (child.rb) call them, watching for a crash, a sanitizer report, a hang or a broken
 # process. After a crash or a hang the method goes on from the call after it.
-require "rbconfig"
+require_relative "../ruby/test_helper" # OrvenTest.ruby_command
 require_relative "plan"
 
 module Sweep
@@ -109,10 +109,7 @@ module Sweep
     end
 
     def child_command
-      includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
-      command = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] }
-      command << "--disable-gems" unless defined?(Gem::Specification)
-      command + [File.join(__dir__, "child.rb")]
+      OrvenTest.ruby_command + [File.join(__dir__, "child.rb")]
     end
 
     def start_child
