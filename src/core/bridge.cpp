@@ -92,8 +92,8 @@ void resume(int state, VALUE exception) {
 
 void check_argc(int argc, int lo, int hi) {
   if (argc < lo || argc > hi) {
-    raise_argument_error("Wrong number of arguments! Expected " + std::to_string(lo) + ".." + std::to_string(hi) +
-                         " arguments.");
+    raise_argument_error("Wrong number of arguments! Expected " + std::to_string(lo) + ".." +
+                         std::to_string(hi) + " arguments.");
   }
 }
 
@@ -107,6 +107,10 @@ std::int32_t to_i32(VALUE value) {
 }
 
 std::uint32_t to_u32(VALUE value) {
+  if (FIXNUM_P(value)) {
+    long n = FIX2LONG(value);
+    if (n >= 0 && static_cast<std::uint64_t>(n) <= UINT32_MAX) return static_cast<std::uint32_t>(n);
+  }
   return static_cast<std::uint32_t>(protect([&]() -> unsigned long { return NUM2UINT(value); }));
 }
 
@@ -116,13 +120,14 @@ std::int64_t to_i64(VALUE value) {
 }
 
 std::uint64_t to_u64(VALUE value) {
+  if (FIXNUM_P(value) && FIX2LONG(value) >= 0) return static_cast<std::uint64_t>(FIX2LONG(value));
   return protect([&]() -> unsigned long long { return rb_num2ull(value); });
 }
 
 double to_double(VALUE value) {
   if (RB_FLOAT_TYPE_P(value)) return rb_float_value(value);
   if (FIXNUM_P(value)) return static_cast<double>(FIX2LONG(value));
-  return protect([&]() -> double { return rb_num2dbl(value); });
+  return protect([&]() -> double { return raw::to_double(value); });
 }
 
 double to_f(VALUE value) {
@@ -132,9 +137,13 @@ double to_f(VALUE value) {
   return to_double(funcall(value, id_to_f));
 }
 
-std::uintptr_t to_handle(VALUE value) { return static_cast<std::uintptr_t>(to_u64(value)); }
+std::uintptr_t to_handle(VALUE value) {
+  return static_cast<std::uintptr_t>(to_u64(value));
+}
 
-std::uintptr_t to_handle_or_null(VALUE value) { return NIL_P(value) ? 0 : to_handle(value); }
+std::uintptr_t to_handle_or_null(VALUE value) {
+  return NIL_P(value) ? 0 : to_handle(value);
+}
 
 // Where `long` has 32 bits (64-bit Windows) values from 2**30 on need a Bignum, whose allocation may raise.
 VALUE from_i32(std::int32_t value) {
@@ -147,16 +156,22 @@ VALUE from_u32(std::uint32_t value) {
   return protect([&]() { return UINT2NUM(value); });
 }
 VALUE from_i64(std::int64_t value) {
+  if (value >= FIXNUM_MIN && value <= FIXNUM_MAX) return LONG2FIX(static_cast<long>(value));
   return protect([&]() { return LL2NUM(value); });
 }
 VALUE from_u64(std::uint64_t value) {
+  if (value <= static_cast<std::uint64_t>(FIXNUM_MAX)) return LONG2FIX(static_cast<long>(value));
   return protect([&]() { return ULL2NUM(value); });
 }
 VALUE from_double(double value) {
   return protect([&]() { return DBL2NUM(value); });
 }
-VALUE from_handle(std::uintptr_t value) { return from_u64(value); }
-VALUE from_handle_or_nil(std::uintptr_t value) { return value == 0 ? Qnil : from_handle(value); }
+VALUE from_handle(std::uintptr_t value) {
+  return from_u64(value);
+}
+VALUE from_handle_or_nil(std::uintptr_t value) {
+  return value == 0 ? Qnil : from_handle(value);
+}
 
 WideBuffer to_wide_string(VALUE value) {
   VALUE string = protect([&]() { return rb_str_to_str(value); });
@@ -192,7 +207,8 @@ WideBuffer to_wide_string(VALUE value) {
 
 VALUE from_wide_string(const WCHAR* text) {
   std::size_t count = 0;
-  while (text[count] != 0) ++count;
+  while (text[count] != 0)
+    ++count;
   std::string bytes = utf16_to_utf8(text, count);
   return protect([&]() { return rb_utf8_str_new(bytes.data(), static_cast<long>(bytes.size())); });
 }

@@ -32,15 +32,16 @@ std::uint32_t read_count(int argc, const VALUE* argv, int index) {
 
 VALUE circle(Vec3 centre, PlaneAxes axes, double radius, std::uint32_t count, double start) {
   long reserved = static_cast<long>(std::min(count, kMaxReserved));
-  VALUE points = protect([&]() { return rb_ary_new_capa(reserved); });
   double step = count > 0 ? kTwoPi / count : 0.0;
-  double alpha = start;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    VALUE point = new_point(circle_point(centre, axes, radius, alpha));
-    protect([&]() { return rb_ary_push(points, point); });
-    alpha += step;
-  }
-  return points;
+  return protect([&]() {
+    VALUE points = rb_ary_new_capa(reserved);
+    double alpha = start;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      rb_ary_push(points, make_point(circle_point(centre, axes, radius, alpha)));
+      alpha += step;
+    }
+    return points;
+  });
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ Mat4 to_mat4(VALUE value);
 // and alpha.
 Rgba to_rgba(VALUE value);
 
+// The same conversions for a protect body that runs many of them (see bridge.hpp): they raise the
+// interpreter's exceptions directly.
+Vec3 read_vec3(VALUE value);
+VALUE make_point(Vec3 v);
+
 VALUE new_point(Vec3 v);
 VALUE new_vector(Vec3 v);
 VALUE new_transformation(const Mat4& m);

@@ -10,11 +10,15 @@ namespace {
 
 VALUE filled_mesh(VALUE points) {
   if (!RB_TYPE_P(points, T_ARRAY)) raise_type_error("Expected an array!");
-  VALUE mesh = protect([]() { return rb_class_new_instance(0, nullptr, host_api.polygon_mesh); });
-  // The Array is read by index on every step, as a host method could change it.
-  for (long i = 0; i < RARRAY_LEN(points); ++i)
-    funcall(mesh, host_api.ids.add_point, rb_ary_entry(points, i));
-  return mesh;
+  return protect([&]() {
+    VALUE mesh = rb_class_new_instance(0, nullptr, host_api.polygon_mesh);
+    // The Array is read by index on every step, as a host method could change it.
+    for (long i = 0; i < RARRAY_LEN(points); ++i) {
+      VALUE point = rb_ary_entry(points, i);
+      rb_funcallv(mesh, host_api.ids.add_point, 1, &point);
+    }
+    return mesh;
+  });
 }
 
 }  // namespace
@@ -27,13 +31,18 @@ VALUE MeshPoints::points() const {
 }
 
 void MeshPoints::read() {
-  objects_ = protect([this]() { return rb_ary_new_capa(static_cast<long>(count_)); });
-  coordinates_.reserve(count_);
-  for (std::size_t i = 0; i < count_; ++i) {
-    VALUE point = funcall(mesh_, host_api.ids.point_at, from_u32(static_cast<std::uint32_t>(i + 1)));
-    protect([&]() { return rb_ary_push(objects_, point); });
-    coordinates_.push_back(to_vec3(point));
-  }
+  coordinates_.resize(count_);
+  Vec3* coordinates = coordinates_.data();
+  objects_ = protect([&]() {
+    VALUE objects = rb_ary_new_capa(static_cast<long>(count_));
+    for (std::size_t i = 0; i < count_; ++i) {
+      VALUE index = ULONG2NUM(static_cast<unsigned long>(i + 1));
+      VALUE point = rb_funcallv(mesh_, host_api.ids.point_at, 1, &index);
+      rb_ary_push(objects, point);
+      coordinates[i] = read_vec3(point);
+    }
+    return objects;
+  });
 }
 
 VALUE MeshPoints::object_at(std::size_t index) const {

@@ -18,12 +18,13 @@ VALUE sort_polygon_points(VALUE, VALUE points) {
 
   std::vector<AngleIndex> order(p.size());
   std::size_t kept = angular_order(p.data(), p.size(), normal, order.data());
-  VALUE sorted = protect([&]() { return rb_ary_new_capa(static_cast<long>(kept)); });
-  for (std::size_t k = 0; k < kept; ++k) {
-    VALUE point = mesh.object_at(order[k].index);
-    protect([&]() { return rb_ary_push(sorted, point); });
-  }
-  return sorted;
+  const AngleIndex* sorted_order = order.data();
+  return protect([&]() {
+    VALUE sorted = rb_ary_new_capa(static_cast<long>(kept));
+    for (std::size_t k = 0; k < kept; ++k)
+      rb_ary_push(sorted, mesh.object_at(sorted_order[k].index));
+    return sorted;
+  });
 }
 
 }  // namespace orven::geometry::methods

@@ -27,27 +27,35 @@ VALUE new_array() {
   return protect([]() { return rb_ary_new(); });
 }
 
+// The helpers below run inside one `protect` per entity: interpreter calls only, raising directly.
+
 // A fresh point or mesh from the host, transformed in place when there is a transformation.
 VALUE transformed(VALUE value, VALUE transformation) {
-  if (!NIL_P(transformation)) funcall(value, host_api.ids.transform_bang, transformation);
+  if (!NIL_P(transformation)) rb_funcallv(value, host_api.ids.transform_bang, 1, &transformation);
   return value;
 }
 
-VALUE end_position(VALUE edge, ID which, VALUE transformation) {
-  const HostMethodIds& ids = host_api.ids;
-  return transformed(funcall(funcall(edge, which), ids.position), transformation);
+VALUE call(VALUE receiver, ID method) {
+  return rb_funcallv(receiver, method, 0, nullptr);
 }
 
-// Calls `fn` with each of the face's vertex positions, transformed, in `vertices` order; the count is
-// read once.
+VALUE end_position(VALUE edge, ID which, VALUE transformation) {
+  return transformed(call(call(edge, which), host_api.ids.position), transformation);
+}
+
+// Calls `fn` with each of the face's vertex positions, transformed, in `vertices` order, and their count,
+// which is read once and checked before any position is.
 template <typename F>
-void each_face_position(VALUE face, VALUE transformation, F&& fn, std::uint32_t* count = nullptr) {
+void each_face_position(VALUE face, VALUE transformation, F&& fn) {
   const HostMethodIds& ids = host_api.ids;
   VALUE vertices = funcall(face, ids.vertices);
   std::uint32_t n = count_of(vertices, ids.length);
-  if (count != nullptr) *count = n;
-  for (std::uint32_t k = 0; k < n; ++k)
-    fn(transformed(funcall(funcall(vertices, ids.at, from_u32(k)), ids.position), transformation), n);
+  protect([&]() {
+    for (std::uint32_t k = 0; k < n; ++k) {
+      VALUE index = UINT2NUM(k);
+      fn(transformed(call(rb_funcallv(vertices, ids.at, 1, &index), ids.position), transformation), n);
+    }
+  });
   RB_GC_GUARD(vertices);
 }
 
@@ -56,18 +64,20 @@ template <typename F>
 void each_polygon(VALUE mesh, bool mirrored, F&& fn) {
   const HostMethodIds& ids = host_api.ids;
   std::uint32_t count = count_of(mesh, ids.count_polygons);
-  for (std::uint32_t j = 1; j <= count; ++j) {
-    VALUE points = funcall(mesh, ids.polygon_points_at, from_u32(j));
-    if (mirrored) {
-      points = protect([&]() { return rb_ary_reverse(rb_convert_type(points, T_ARRAY, "Array", "to_ary")); });
+  protect([&]() {
+    for (std::uint32_t j = 1; j <= count; ++j) {
+      VALUE index = UINT2NUM(j);
+      VALUE points = rb_funcallv(mesh, ids.polygon_points_at, 1, &index);
+      if (mirrored) points = rb_ary_reverse(rb_convert_type(points, T_ARRAY, "Array", "to_ary"));
+      fn(points);
     }
-    fn(points);
-  }
+  });
   RB_GC_GUARD(mesh);
 }
 
 geometry::Vec3 corner(VALUE points, int index) {
-  return geometry::to_vec3(funcall(points, host_api.ids.aref, INT2FIX(index)));
+  VALUE at = INT2FIX(index);
+  return geometry::read_vec3(rb_funcallv(points, host_api.ids.aref, 1, &at));
 }
 
 // The faces of one level for the connected-meshes collector, in the order met, each pending until its
@@ -205,12 +215,12 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
         VALUE member = funcall(connected, ids.at, from_u32(k));
         if (!level_faces.pending(member)) continue;
         each_polygon(funcall(member, ids.mesh), mirrored,
-                     [&](VALUE points) { funcall(mesh, ids.add_polygon, points); });
+                     [&](VALUE points) { rb_funcallv(mesh, ids.add_polygon, 1, &points); });
         level_faces.finish(member);
       }
       // A host whose all_connected left out the face itself must not keep the loop going.
       level_faces.finish(face);
-      push(output_, transformed(mesh, transformation));
+      protect([&]() { return rb_ary_push(output_, transformed(mesh, transformation)); });
       RB_GC_GUARD(connected);
     }
   }
@@ -222,75 +232,79 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
 
 void Walk::visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_points) {
   const HostMethodIds& ids = host_api.ids;
+  VALUE output = output_;
+  auto push_to = [](VALUE array) { return [array](VALUE p, std::uint32_t) { rb_ary_push(array, p); }; };
   switch (collector_) {
-    case Collector::edge_bounds: {
-      VALUE a = end_position(entity, ids.start, transformation);
-      VALUE b = end_position(entity, ids.end, transformation);
-      funcall(output_, ids.add, a);
-      funcall(output_, ids.add, b);
+    case Collector::edge_bounds:
+    case Collector::edge_segments:
+    case Collector::edge_points:
+      protect([&]() {
+        VALUE a = end_position(entity, ids.start, transformation);
+        VALUE b = end_position(entity, ids.end, transformation);
+        if (collector_ == Collector::edge_bounds) {
+          rb_funcallv(output, ids.add, 1, &a);
+          rb_funcallv(output, ids.add, 1, &b);
+        } else if (collector_ == Collector::edge_segments) {
+          rb_ary_push(output, rb_assoc_new(a, b));
+        } else {
+          rb_ary_push(output, a);
+          rb_ary_push(output, b);
+        }
+      });
       break;
-    }
-    case Collector::edge_segments: {
-      VALUE a = end_position(entity, ids.start, transformation);
-      VALUE b = end_position(entity, ids.end, transformation);
-      push(output_, protect([&]() { return rb_assoc_new(a, b); }));
-      break;
-    }
-    case Collector::edge_points: {
-      VALUE a = end_position(entity, ids.start, transformation);
-      VALUE b = end_position(entity, ids.end, transformation);
-      push(output_, a);
-      push(output_, b);
-      break;
-    }
     case Collector::face_bounds:
       each_face_position(entity, transformation,
-                         [&](VALUE p, std::uint32_t) { funcall(output_, ids.add, p); });
+                         [&](VALUE p, std::uint32_t) { rb_funcallv(output, ids.add, 1, &p); });
       break;
     case Collector::face_points:
-      each_face_position(entity, transformation, [&](VALUE p, std::uint32_t) { push(output_, p); });
+      each_face_position(entity, transformation, push_to(output));
       break;
     case Collector::face_points_per_container:
-      each_face_position(entity, transformation, [&](VALUE p, std::uint32_t) { push(level_points, p); });
+      each_face_position(entity, transformation, push_to(level_points));
       break;
     case Collector::face_loops: {
       VALUE loop = Qnil;
       each_face_position(entity, transformation, [&](VALUE p, std::uint32_t n) {
-        if (NIL_P(loop)) loop = protect([&]() { return rb_ary_new_capa(static_cast<long>(n)); });
-        push(loop, p);
+        if (NIL_P(loop)) loop = rb_ary_new_capa(static_cast<long>(n));
+        rb_ary_push(loop, p);
       });
-      push(output_, NIL_P(loop) ? new_array() : loop);
+      push(output, NIL_P(loop) ? new_array() : loop);
       break;
     }
     case Collector::construction_points:
-      if (kind_of(entity, host_api.construction_point)) {
-        push(output_, transformed(funcall(entity, ids.position), transformation));
-      } else {
-        // A construction line's ends are points already; a line without ends has nil there.
-        for (ID which : {ids.start, ids.end}) {
-          VALUE point = funcall(entity, which);
-          if (!NIL_P(point)) push(output_, transformed(point, transformation));
+      protect([&]() {
+        if (kind_of(entity, host_api.construction_point)) {
+          rb_ary_push(output, transformed(call(entity, ids.position), transformation));
+        } else {
+          // A construction line's ends are points already; a line without ends has nil there.
+          for (ID which : {ids.start, ids.end}) {
+            VALUE point = call(entity, which);
+            if (!NIL_P(point)) rb_ary_push(output, transformed(point, transformation));
+          }
         }
-      }
-      break;
-    case Collector::face_triangles:
-      each_polygon(transformed(funcall(entity, ids.mesh), transformation), mirrored,
-                   [&](VALUE points) { push(output_, points); });
-      break;
-    case Collector::face_mesh:
-      each_polygon(transformed(funcall(entity, ids.mesh), transformation), mirrored,
-                   [&](VALUE points) { funcall(output_, ids.add_polygon, points); });
-      break;
-    case Collector::area_moments:
-      each_polygon(transformed(funcall(entity, ids.mesh), transformation), false, [&](VALUE points) {
-        geometry::Vec3 p0 = corner(points, 0);
-        geometry::Vec3 p1 = corner(points, 1);
-        geometry::Vec3 p2 = corner(points, 2);
-        double weight = geometry::length(geometry::cross(p1 - p0, p2 - p0));
-        moments_.weight += weight;
-        moments_.moment = moments_.moment + (p0 + p1 + p2) * weight;
       });
       break;
+    case Collector::face_triangles:
+      each_polygon(protect([&]() { return transformed(call(entity, ids.mesh), transformation); }), mirrored,
+                   [&](VALUE points) { rb_ary_push(output, points); });
+      break;
+    case Collector::face_mesh:
+      each_polygon(protect([&]() { return transformed(call(entity, ids.mesh), transformation); }), mirrored,
+                   [&](VALUE points) { rb_funcallv(output, ids.add_polygon, 1, &points); });
+      break;
+    case Collector::area_moments: {
+      AreaMoments& moments = moments_;
+      each_polygon(protect([&]() { return transformed(call(entity, ids.mesh), transformation); }), false,
+                   [&](VALUE points) {
+                     geometry::Vec3 p0 = corner(points, 0);
+                     geometry::Vec3 p1 = corner(points, 1);
+                     geometry::Vec3 p2 = corner(points, 2);
+                     double weight = geometry::length(geometry::cross(p1 - p0, p2 - p0));
+                     moments.weight += weight;
+                     moments.moment = moments.moment + (p0 + p1 + p2) * weight;
+                   });
+      break;
+    }
     case Collector::connected_meshes:
       break;  // gathered per level by run
   }

@@ -1,5 +1,11 @@
 #include "input/key_names.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "core/utf16.hpp"
+
 namespace orven::input {
 namespace {
 
@@ -131,6 +137,65 @@ int VirtualKeyNames::code_of(const WCHAR* name) const {
   if (found != codes.end()) return found->second;
   found = aliases.find(text);
   return found == aliases.end() ? 0 : found->second;
+}
+
+namespace {
+
+char lower_ascii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// FNV-1a over the bytes, letters A to Z folded to lower case.
+std::size_t folded_hash(const char* bytes, std::size_t length) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::size_t i = 0; i < length; ++i) {
+    hash ^= static_cast<unsigned char>(lower_ascii(bytes[i]));
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool equal_folded(const std::string& name, const char* bytes, std::size_t length) {
+  if (name.size() != length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (name[i] != lower_ascii(bytes[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void KeyNameIndex::build(const VirtualKeyNames& tables) {
+  std::size_t capacity = 16;
+  while (capacity < 2 * (tables.codes.size() + tables.aliases.size()))
+    capacity *= 2;
+  slots_.assign(capacity, Slot{});
+  longest_ = 0;
+  auto insert = [this](const WString& wide, int code) {
+    std::string name = utf16_to_utf8(wide.data(), wide.size());
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = folded_hash(name.data(), name.size()) & mask;; i = (i + 1) & mask) {
+      if (slots_[i].name.empty()) {
+        longest_ = std::max(longest_, name.size());
+        slots_[i] = Slot{std::move(name), code};
+        return;
+      }
+      if (slots_[i].name == name) return;  // already there from the name table
+    }
+  };
+  for (const auto& [name, code] : tables.codes)
+    insert(name, code);
+  for (const auto& [name, code] : tables.aliases)
+    insert(name, code);
+}
+
+int KeyNameIndex::code_of(const char* bytes, std::size_t length) const {
+  if (slots_.empty() || length == 0 || length > longest_) return 0;
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = folded_hash(bytes, length) & mask; !slots_[i].name.empty(); i = (i + 1) & mask) {
+    if (equal_folded(slots_[i].name, bytes, length)) return slots_[i].code;
+  }
+  return 0;
 }
 
 void lower_ascii_letters(WCHAR* text) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "core/utf16.hpp"
 
 namespace orven::input {
 namespace {
@@ -20,6 +23,7 @@ class KeyNames : public testing::Test {
 
   void SetUp() override { tables_.fill(); }
   int code_of(const char* name) const { return tables_.code_of(wide(name).c_str()); }
+  int code_of_wide(const WString& name) const { return tables_.code_of(name.c_str()); }
 };
 
 TEST_F(KeyNames, TablesHoldTheWholeVocabularyOnce) {
@@ -77,6 +81,28 @@ TEST(KeyNameCase, OnlyAsciiCapitalsAreLowered) {
   expected.push_back(0x00C0);
   expected.push_back(0x0391);
   EXPECT_EQ(text, expected);
+}
+
+// The byte index answers what the tables answer for the lower-cased name, for every name of both
+// tables and for names it must not hold.
+TEST_F(KeyNames, ByteIndexAgreesWithTheTablesWithAsciiCaseFolded) {
+  KeyNameIndex index;
+  EXPECT_EQ(index.code_of("a", 1), 0) << "an index not built holds nothing";
+  index.build(tables_);
+  for (const KeyCodesByName* table : {&codes_, &aliases_}) {
+    for (const auto& [name, code] : *table) {
+      std::string bytes = utf16_to_utf8(name.data(), name.size());
+      EXPECT_EQ(index.code_of(bytes.data(), bytes.size()), code_of_wide(name)) << bytes;
+      for (char& c : bytes)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      EXPECT_EQ(index.code_of(bytes.data(), bytes.size()), code_of_wide(name)) << bytes;
+    }
+  }
+  const std::string left_arrow = "\xE2\x86\x90";  // U+2190
+  EXPECT_EQ(index.code_of(left_arrow.data(), left_arrow.size()), 37);
+  for (const std::string& other :
+       std::vector<std::string>{"", "nosuchkey", "ctrl ", "\xC3\xA4", "F5x", {"f5\0", 3}})
+    EXPECT_EQ(index.code_of(other.data(), other.size()), 0) << other;
 }
 
 }  // namespace
