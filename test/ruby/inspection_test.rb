@@ -39,6 +39,48 @@ class InspectionTest < Minitest::Test
     assert_equal 1e300.to_s, ORVEN.inspect_element(1e300)
   end
 
+  # The writer formats numbers, symbols and ASCII Strings itself: its text must stay exactly what the
+  # interpreter's to_s and inspect give, at every boundary of their formats.
+  def test_scalars_written_as_the_interpreter_writes_them
+    random = Random.new(7)
+    floats = [1e14, 1e15, 1e16, 123456789012345.6, 1234567890123456.8, 9007199254740992.0, 0.001, 1e-4,
+              1.5e-7, 5e-324, Float::MAX, -Float::MIN, 0.1 + 0.2, 100.0, 2.0**62, -1.0]
+    floats += Array.new(20_000) { [random.bytes(8)].pack("a8").unpack1("D") }.reject { |f| f.nan? || f.infinite? }
+    floats += Array.new(20_000) { random.rand * 10**random.rand(-20..20) }
+    floats.each { |f| assert_equal f.to_s, ORVEN.inspect_element(f), f.to_s }
+    [0, -1, 2**30 - 1, 2**30, -(2**30), 2**62 - 1, -(2**62), 2**62, 2**64].each do |n|
+      assert_equal n.to_s, ORVEN.inspect_element(n)
+    end
+    ascii = (0..127).map(&:chr) + ["\#{", "\#$", "\#@", "#", "a#", "#a", '\"', "\e"]
+    [Encoding::UTF_8, Encoding::US_ASCII, Encoding::ASCII_8BIT, Encoding::Windows_1252].each do |encoding|
+      ascii.each do |text|
+        text = text.dup.force_encoding(encoding)
+        assert_equal text.inspect, ORVEN.inspect_element(text), "#{text.inspect} in #{encoding}"
+      end
+    end
+  end
+
+  # A String or Hash class that writes itself its own way is asked, as the interpreter would ask it.
+  def test_own_inspect_and_keys_are_called
+    quoted = Class.new(String) do
+      def inspect
+        "<#{self}>"
+      end
+    end
+    assert_equal "[<a>]", ORVEN.inspect_element([quoted.new("a")])
+    text = +"b"
+    def text.inspect
+      "<b>"
+    end
+    assert_equal "<b>", ORVEN.inspect_element(text)
+    reversed = Class.new(Hash) do
+      def keys
+        super.reverse
+      end
+    end
+    assert_equal "{2 => :b, 1 => :a}", ORVEN.inspect_element(reversed[1, :a, 2, :b])
+  end
+
   def test_unsupported_elements_at_any_depth
     plain = Object.new
     singleton = Object.new
