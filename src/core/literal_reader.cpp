@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "core/utf16.hpp"
 
@@ -12,7 +13,7 @@ namespace orven {
 
 namespace {
 
-using Kind = LiteralValue::Kind;
+using Kind = LiteralNode::Kind;
 
 // Where a value stands; it decides where a symbol's name ends.
 enum class Position { top, element, key, value };
@@ -61,18 +62,18 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text) {}
 
   LiteralParse run() {
-    LiteralParse result;
     skip_space();
-    if (value(result.value, Position::top, 0)) {
+    if (value(Position::top, 0)) {
       skip_space();
       if (pos_ != text_.size()) fail("text after the value");
     }
     if (error_ != nullptr) {
-      result.value = LiteralValue{};
-      result.error = error_;
-      result.offset = pos_;
+      out_.nodes.clear();
+      out_.bytes.clear();
+      out_.error = error_;
+      out_.offset = pos_;
     }
-    return result;
+    return std::move(out_);
   }
 
  private:
@@ -90,43 +91,50 @@ class Parser {
       ++pos_;
   }
 
-  bool value(LiteralValue& out, Position position, int depth) {
+  // Reads one value into a new node at the end of the array.
+  bool value(Position position, int depth) {
     if (at_end()) return fail("a value is missing");
+    std::size_t index = out_.nodes.size();
+    out_.nodes.emplace_back();
     switch (text_[pos_]) {
       case '[':
-        return container(out, Kind::array, depth + 1);
+        return container(index, Kind::array, depth + 1);
       case '{':
-        return container(out, Kind::hash, depth + 1);
+        return container(index, Kind::hash, depth + 1);
       case '"':
-        out.kind = Kind::string;
-        return string(out.text);
+        return string(out_.nodes[index]);
       case ':':
-        return symbol(out, position);
+        return symbol(out_.nodes[index], position);
       case 'n':
-        return word("nil", Kind::nil, out);
+        return word("nil", Kind::nil, out_.nodes[index]);
       case 't':
-        return word("true", Kind::true_value, out);
+        return word("true", Kind::true_value, out_.nodes[index]);
       case 'f':
-        return word("false", Kind::false_value, out);
+        return word("false", Kind::false_value, out_.nodes[index]);
       default:
-        if (at('-') || is_digit(text_[pos_])) return number(out);
+        if (at('-') || is_digit(text_[pos_])) return number(out_.nodes[index]);
         return fail("not a literal");
     }
   }
 
-  bool word(std::string_view name, Kind kind, LiteralValue& out) {
+  bool word(std::string_view name, Kind kind, LiteralNode& out) {
     if (!at(name)) return fail("not a literal");
     pos_ += name.size();
     out.kind = kind;
     return true;
   }
 
+  // Starts the text of `node` in the byte arena; what is appended until finish_text belongs to it.
+  void start_text(LiteralNode& node) { node.offset = out_.bytes.size(); }
+  void finish_text(LiteralNode& node) { node.length = out_.bytes.size() - node.offset; }
+
   // An array or a hash: items separated by ',' up to the closing bracket, a hash's items being pairs.
-  bool container(LiteralValue& out, Kind kind, int depth) {
+  // The node at `index` is referred to by its index: reading the items adds nodes, which may move it.
+  bool container(std::size_t index, Kind kind, int depth) {
     if (depth > kMaxLiteralDepth) return fail("containers nested too deeply");
     bool hash = kind == Kind::hash;
     char closing = hash ? '}' : ']';
-    out.kind = kind;
+    out_.nodes[index].kind = kind;
     ++pos_;
     skip_space();
     if (at(closing)) {
@@ -134,17 +142,18 @@ class Parser {
       return true;
     }
     for (;;) {
-      if (!item(out, hash ? Position::key : Position::element, depth)) return false;
+      if (!item(index, hash ? Position::key : Position::element, depth)) return false;
       if (hash) {
         skip_space();
         if (!at("=>")) return fail("expected '=>'");
         pos_ += 2;
         skip_space();
-        if (!item(out, Position::value, depth)) return false;
+        if (!item(index, Position::value, depth)) return false;
       }
       skip_space();
       if (at(closing)) {
         ++pos_;
+        out_.nodes[index].span = static_cast<std::uint32_t>(out_.nodes.size() - index);
         return true;
       }
       if (!at(',')) return fail(hash ? "expected ',' or '}'" : "expected ',' or ']'");
@@ -153,12 +162,13 @@ class Parser {
     }
   }
 
-  bool item(LiteralValue& container, Position position, int depth) {
-    container.items.emplace_back();
-    return value(container.items.back(), position, depth);
+  bool item(std::size_t container, Position position, int depth) {
+    if (out_.nodes[container].items == UINT32_MAX) return fail("too many items in a container");
+    ++out_.nodes[container].items;
+    return value(position, depth);
   }
 
-  bool number(LiteralValue& out) {
+  bool number(LiteralNode& out) {
     for (const Division& division : kDivisions) {
       if (at(division.text)) {
         pos_ += division.text.size();
@@ -179,7 +189,10 @@ class Parser {
     bool fraction = at('.') && pos_ + 1 < text_.size() && is_digit(text_[pos_ + 1]);
     if (!fraction) {
       out.kind = Kind::integer;
-      out.text.assign(text_.substr(start, pos_ - start));
+      start_text(out);
+      out_.bytes.append(text_.substr(start, pos_ - start));
+      finish_text(out);
+      out_.bytes.push_back('\0');  // the digits are handed on as a C string
       return true;
     }
     ++pos_;
@@ -207,13 +220,17 @@ class Parser {
       ++pos_;
   }
 
-  bool string(std::string& bytes) {
+  bool string(LiteralNode& out) {
+    out.kind = Kind::string;
+    start_text(out);
+    std::string& bytes = out_.bytes;
     ++pos_;
     for (;;) {
       if (at_end()) return fail("a string without its closing quote");
       char c = text_[pos_];
       if (c == '"') {
         ++pos_;
+        finish_text(out);
         return true;
       }
       if (c == '\\') {
@@ -293,12 +310,14 @@ class Parser {
     return count >= lo;
   }
 
-  bool symbol(LiteralValue& out, Position position) {
+  bool symbol(LiteralNode& out, Position position) {
     ++pos_;
     std::size_t end = name_end(position);
     if (end == kNoEnd) return fail("a symbol whose name has no end");
     out.kind = Kind::symbol;
-    out.text.assign(text_.substr(pos_, end - pos_));
+    start_text(out);
+    out_.bytes.append(text_.substr(pos_, end - pos_));
+    finish_text(out);
     pos_ = end;
     return true;
   }
@@ -330,6 +349,7 @@ class Parser {
   std::string_view text_;
   std::size_t pos_ = 0;
   const char* error_ = nullptr;
+  LiteralParse out_;
 };
 
 }  // namespace

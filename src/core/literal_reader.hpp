@@ -1,5 +1,5 @@
 // The reader of the literal text format (the format serialise_value writes), with no interpreter
-// involved: text is parsed into a small value tree, never evaluated. Text that is not exactly a literal
+// involved: text is parsed into one array of value nodes, never evaluated. Text that is not exactly a literal
 // is rejected with a reason.
 //
 // Accepted grammar (bytes; "ws" is any run of space, tab, CR and LF, possibly empty):
@@ -36,6 +36,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,20 +46,28 @@ namespace orven {
 // How deep Arrays and Hashes may nest, in text read and in values written (a top-level Array is depth 1).
 constexpr int kMaxLiteralDepth = 128;
 
-struct LiteralValue {
+// A value read, as one node of a tree laid out in pre-order in one array: a container's items follow
+// it, each with its own items, so nothing is allocated per value.
+struct LiteralNode {
   enum class Kind { nil, true_value, false_value, integer, real, string, symbol, array, hash };
 
   Kind kind = Kind::nil;
-  double real = 0.0;                // a real
-  std::string text;                 // an integer's decimal digits with an optional '-'; a string's bytes;
-                                    // a symbol's name
-  std::vector<LiteralValue> items;  // an array's elements; a hash's keys and values, alternating, in order
+  std::uint32_t items = 0;  // an array's elements; a hash's keys and values, alternating, in order
+  std::uint32_t span = 1;   // nodes of this value's tree, itself included: the next value is this far on
+  double real = 0.0;        // a real
+  std::size_t offset = 0;   // an integer's decimal digits with an optional '-' (followed by a zero byte), a
+  std::size_t length = 0;   // string's bytes or a symbol's name: where they lie in LiteralParse::bytes
 };
 
 struct LiteralParse {
-  LiteralValue value;           // the value read, when error is null
-  const char* error = nullptr;  // why the text was rejected: a fixed English phrase
-  std::size_t offset = 0;       // the byte at which it was rejected
+  std::vector<LiteralNode> nodes;  // the value read, at index 0, when error is null
+  std::string bytes;               // the texts of the nodes
+  const char* error = nullptr;     // why the text was rejected: a fixed English phrase
+  std::size_t offset = 0;          // the byte at which it was rejected
+
+  std::string_view text_of(const LiteralNode& node) const {
+    return std::string_view(bytes).substr(node.offset, node.length);
+  }
 };
 
 // Reads `text` as one literal. Never throws for any text (only std::bad_alloc when memory runs out).

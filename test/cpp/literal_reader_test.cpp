@@ -24,8 +24,11 @@ std::string bytes_of(const std::string& text) {
   return out;
 }
 
-std::string describe(const LiteralValue& value) {
-  using Kind = LiteralValue::Kind;
+// The value whose node is at `index`, which moves past its tree.
+std::string describe(const LiteralParse& parse, std::size_t& index) {
+  using Kind = LiteralNode::Kind;
+  const LiteralNode& value = parse.nodes.at(index++);
+  std::string text(parse.text_of(value));
   switch (value.kind) {
     case Kind::nil:
       return "nil";
@@ -34,29 +37,40 @@ std::string describe(const LiteralValue& value) {
     case Kind::false_value:
       return "false";
     case Kind::integer:
-      return "int(" + value.text + ")";
+      return "int(" + text + ")";
     case Kind::real: {
       if (std::isnan(value.real)) return "real(nan)";
-      char text[40];
-      std::snprintf(text, sizeof text, "real(%.17g)", value.real);
-      return text;
+      char real[40];
+      std::snprintf(real, sizeof real, "real(%.17g)", value.real);
+      return real;
     }
     case Kind::string:
-      return "str(" + bytes_of(value.text) + ")";
+      return "str(" + bytes_of(text) + ")";
     case Kind::symbol:
-      return "sym(" + bytes_of(value.text) + ")";
+      return "sym(" + bytes_of(text) + ")";
     case Kind::array:
     case Kind::hash: {
       bool hash = value.kind == Kind::hash;
+      std::size_t first = index - 1;
       std::string out = hash ? "{" : "[";
-      for (std::size_t i = 0; i < value.items.size(); ++i) {
+      for (std::size_t i = 0; i < value.items; ++i) {
         if (i > 0) out += hash && i % 2 == 1 ? " => " : ", ";
-        out += describe(value.items[i]);
+        out += describe(parse, index);
       }
+      EXPECT_EQ(index - first, value.span) << "the span covers the items' trees";
       return out + (hash ? "}" : "]");
     }
   }
   return "?";
+}
+
+// The value read, or "" for none.
+std::string describe(const LiteralParse& parse) {
+  std::size_t index = 0;
+  if (parse.nodes.empty()) return "";
+  std::string text = describe(parse, index);
+  EXPECT_EQ(index, parse.nodes.size()) << "one value, no stray nodes";
+  return text;
 }
 
 std::string nested(int depth, const char* inner) {
@@ -129,7 +143,7 @@ TEST(LiteralReader, ReadsEveryFormTheWriterWrites) {
   for (const Accepted& c : cases) {
     LiteralParse parse = parse_literal(c.text);
     EXPECT_EQ(parse.error, nullptr) << c.text << ": " << parse.error << " at " << parse.offset;
-    EXPECT_EQ(describe(parse.value), c.tree) << c.text;
+    EXPECT_EQ(describe(parse), c.tree) << c.text;
   }
 }
 
@@ -137,7 +151,7 @@ TEST(LiteralReader, KeepsEveryByteOfTheText) {
   std::string text("[\"a\\u0000b\", :c\0d]", 18);
   LiteralParse parse = parse_literal(text);
   ASSERT_EQ(parse.error, nullptr);
-  EXPECT_EQ(describe(parse.value), R"([str(a\x00b), sym(c\x00d)])");
+  EXPECT_EQ(describe(parse), R"([str(a\x00b), sym(c\x00d)])");
 }
 
 struct Rejected {
@@ -209,11 +223,11 @@ TEST(LiteralReader, RejectsEverythingElse) {
   for (const Rejected& c : cases) {
     LiteralParse parse = parse_literal(c.text);
     std::string label = c.text.substr(0, 40);
-    ASSERT_NE(parse.error, nullptr) << label << " was read as " << describe(parse.value);
+    ASSERT_NE(parse.error, nullptr) << label << " was read as " << describe(parse);
     EXPECT_EQ(parse.error, c.reason) << label;
     EXPECT_EQ(parse.offset, c.offset) << label;
-    EXPECT_EQ(parse.value.kind, LiteralValue::Kind::nil) << label;
-    EXPECT_TRUE(parse.value.items.empty()) << label;
+    EXPECT_TRUE(parse.nodes.empty()) << label;
+    EXPECT_TRUE(parse.bytes.empty()) << label;
   }
 }
 

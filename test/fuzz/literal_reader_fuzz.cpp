@@ -9,14 +9,22 @@
 
 namespace {
 
-int depth_of(const orven::LiteralValue& value) {
+// The nesting depth of the value at `index`, which moves past its tree; aborts on a node whose span
+// or item count disagrees with the nodes that follow it.
+int depth_of(const orven::LiteralParse& parse, std::size_t& index) {
+  using Kind = orven::LiteralNode::Kind;
+  if (index >= parse.nodes.size()) std::abort();
+  const orven::LiteralNode& node = parse.nodes[index];
+  std::size_t first = index++;
+  if (node.offset + node.length > parse.bytes.size()) std::abort();
   int deepest = 0;
-  for (const orven::LiteralValue& item : value.items) {
-    int depth = depth_of(item);
+  for (std::uint32_t i = 0; i < node.items; ++i) {
+    int depth = depth_of(parse, index);
     if (depth > deepest) deepest = depth;
   }
-  bool container =
-      value.kind == orven::LiteralValue::Kind::array || value.kind == orven::LiteralValue::Kind::hash;
+  if (index - first != node.span) std::abort();
+  if (node.kind == Kind::hash && node.items % 2 != 0) std::abort();
+  bool container = node.kind == Kind::array || node.kind == Kind::hash;
   return deepest + (container ? 1 : 0);
 }
 
@@ -28,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parse.error != nullptr) {
     if (parse.offset > size) std::abort();
   } else {
-    if (depth_of(parse.value) > orven::kMaxLiteralDepth) std::abort();
-    if (parse.value.kind == orven::LiteralValue::Kind::hash && parse.value.items.size() % 2 != 0)
-      std::abort();
+    std::size_t index = 0;
+    if (depth_of(parse, index) > orven::kMaxLiteralDepth || index != parse.nodes.size()) std::abort();
   }
   return 0;
 }
