@@ -1,55 +1,138 @@
-# Time per call of ORVEN::Group's traversals of a nested model: groups of boxes inside groups, each level
-# with its own transformation. Not a test: it prints milliseconds per call. Most of the time goes to the
-# host's value classes (points, transformations, bounding boxes, polygon meshes) that each call builds.
+# ORVEN::Group's traversals of nested models of about 1,000, 10,000 and 100,000 faces, side by side with
+# the same traversal in plain Ruby and with its floor: the host calls that gather the faces' data alone,
+# made over a list of the faces and their accumulated transformations prepared beforehand (no walk, no
+# type tests, no products of transformations). Not a test: it prints times, ratios and the growth of the
+# time per face, for the library and for its floor. The traversals that ask every face for its mesh run
+# on the two smaller models only: the stand-in host triangulates faces in Ruby, at seconds per call on
+# the largest.
 #
-#   ruby -I build/ruby bench/traversal_bench.rb [seconds per measurement, default 0.5] [boxes per group, default 8]
+#   ruby -I build/ruby bench/traversal_bench.rb
+require_relative "bench_helper"
 require "test_host"
 TestHost.boot(version: 17)
 require "orvenlib27_win64"
 require_relative "../test/ruby/group_helper"
 
-seconds = (ARGV[0] || 0.5).to_f
-boxes = (ARGV[1] || 8).to_i
+module TraversalBench
+  extend GroupFixtures # add_box, shared with the Group tests
+  module_function
 
-include GroupFixtures # add_box, shared with the Group tests
+  FACES_PER_CLUSTER = 480 # ten instances of a component of eight boxes
 
-# Four groups of `boxes` boxes, each turned and moved, inside one group that is scaled.
-model = Sketchup.active_model
-outer = model.entities.add_group
-4.times do |g|
-  inner = outer.entities.add_group
-  boxes.times { |b| add_box(inner.entities, [2 * b, 0, 0], 1) }
-  inner.transformation = Geom::Transformation.rotation([0, 0, 0], [0, 0, 1], 0.3 * g) *
-                         Geom::Transformation.translation([0, 3 * g, 0])
-end
-outer.transformation = Geom::Transformation.scaling(2)
-faces = 4 * boxes * 6
-
-def per_call_ms(seconds)
-  best = Float::INFINITY
-  3.times do
-    calls = 0
-    start = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-    now = start
-    while now < start + seconds
-      yield
-      calls += 1
-      now = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+  # A group holding `clusters` instances of a component that holds ten instances of a component of eight
+  # boxes, every instance turned and moved: three levels of nesting under the group.
+  def nested_model(clusters)
+    definitions = Sketchup.active_model.definitions
+    boxes = definitions.add("boxes")
+    8.times { |b| add_box(boxes.entities, [2 * b, 0, 0], 1) }
+    cluster = definitions.add("cluster")
+    10.times do |i|
+      cluster.entities.add_instance(boxes, Geom::Transformation.rotation([0, 0, 0], [0, 0, 1], 0.1 * i) *
+                                           Geom::Transformation.translation([0, 3 * i, 0]))
     end
-    best = [best, 1000.0 * (now - start) / calls].min
+    outer = Sketchup.active_model.entities.add_group
+    clusters.times { |c| outer.entities.add_instance(cluster, Geom::Transformation.translation([0, 0, 2 * c])) }
+    outer.transformation = Geom::Transformation.scaling(2)
+    outer
   end
-  best
+
+  # The plain-Ruby traversal: every face's vertex positions in model space.
+  def plain_vertices(entities, transformation, out = [])
+    entities.each do |e|
+      if e.is_a?(Sketchup::Face)
+        e.vertices.each { |v| out << v.position.transform!(transformation) }
+      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
+        plain_vertices(e.definition.entities, transformation * e.transformation, out)
+      end
+    end
+    out
+  end
+
+  def plain_bounds(entities, transformation, box = Geom::BoundingBox.new)
+    entities.each do |e|
+      if e.is_a?(Sketchup::Face)
+        e.vertices.each { |v| box.add(v.position.transform!(transformation)) }
+      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
+        plain_bounds(e.definition.entities, transformation * e.transformation, box)
+      end
+    end
+    box
+  end
+
+  def plain_meshes(entities, transformation, out = [])
+    entities.each do |e|
+      if e.is_a?(Sketchup::Face)
+        mesh = e.mesh.transform!(transformation)
+        (1..mesh.count_polygons).each { |j| out << mesh.polygon_points_at(j) }
+      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
+        plain_meshes(e.definition.entities, transformation * e.transformation, out)
+      end
+    end
+    out
+  end
+
+  # Every face with its accumulated transformation, for the floor.
+  def faces_with_placement(entities, transformation, out = [])
+    entities.each do |e|
+      if e.is_a?(Sketchup::Face)
+        out << [e, transformation]
+      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
+        faces_with_placement(e.definition.entities, transformation * e.transformation, out)
+      end
+    end
+    out
+  end
+
+  def run
+    g = ORVEN::Group
+    rows = []
+    per_face = Hash.new { |h, k| h[k] = [] }
+    [2, 21, 208].each_with_index do |clusters, size_index|
+      outer = nested_model(clusters)
+      t = outer.transformation
+      top = outer.entities
+      faces = faces_with_placement(top, t)
+      label = "#{faces.size} faces"
+      comparisons = {
+        "get_vertices_from_faces2" => {
+          "ORVEN" => -> { g.get_vertices_from_faces2(outer, true, t) },
+          "plain Ruby" => -> { plain_vertices(top, t) },
+          "floor" => -> { out = []; faces.each { |f, p| f.vertices.each { |v| out << v.position.transform!(p) } } },
+        },
+        "get_bounding_box_from_faces" => {
+          "ORVEN" => -> { g.get_bounding_box_from_faces(outer, true, t) },
+          "plain Ruby" => -> { plain_bounds(top, t) },
+          "floor" => -> { box = Geom::BoundingBox.new; faces.each { |f, p| f.vertices.each { |v| box.add(v.position.transform!(p)) } } },
+        },
+        "get_triangular_meshes" => {
+          "ORVEN" => -> { g.get_triangular_meshes(outer, true, t) },
+          "plain Ruby" => -> { plain_meshes(top, t) },
+          "floor" => -> { faces.each { |f, p| f.mesh.transform!(p) } },
+        },
+        "calc_centre_of_mass" => {
+          "ORVEN" => -> { g.calc_centre_of_mass(outer, true, t) },
+          "floor" => -> { faces.each { |f, p| m = f.mesh.transform!(p); (1..m.count_polygons).each { |j| m.polygon_points_at(j)[0..2].each { |q| [q.x, q.y, q.z] } } } },
+        },
+      }
+      comparisons.select! { |name, _| name.start_with?("get_vertices", "get_bounding") } if size_index == 2
+      comparisons.each do |name, candidates|
+        results = Bench.compare(candidates)
+        Bench.report("#{name}, #{label}", results)
+        per_face[name] << [results["ORVEN"][:time] / faces.size, results["floor"][:time] / faces.size, faces.size]
+        results.keys.drop(1).each { |b| rows << Bench.summary_row("#{name}, #{label}, vs #{b}", results, b) }
+      end
+      outer.erase!
+    end
+    per_face.each do |name, times|
+      first = times.first
+      last = times.last
+      growth = format("time per face at %d faces / at %d faces: ORVEN %.2f, floor %.2f", last[2], first[2],
+                      last[0] / first[0], last[1] / first[1])
+      puts "#{name}: #{growth}"
+      rows << "| #{name}: #{growth} | |"
+    end
+    rows
+  end
 end
 
-G = ORVEN::Group
-t = outer.transformation
-rows = {
-  "get_vertices_from_faces" => -> { G.get_vertices_from_faces(outer, true, t) },
-  "get_polygons_from_faces" => -> { G.get_polygons_from_faces(outer, true, t) },
-  "get_triangular_mesh" => -> { G.get_triangular_mesh(outer, true, t) },
-  "get_bounding_box_from_faces" => -> { G.get_bounding_box_from_faces(outer, true, t) },
-  "get_edges" => -> { G.get_edges(outer, true, t) },
-  "calc_centre_of_mass" => -> { G.calc_centre_of_mass(outer, true, t) },
-}
-puts format("%-30s %12s   (%d faces in 2 levels of groups)", "milliseconds per call", "ORVEN", faces)
-rows.each { |name, call| puts format("%-30s %12.3f", name, per_call_ms(seconds, &call)) }
+TraversalBench.run if $PROGRAM_NAME == __FILE__

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -163,7 +164,15 @@ VALUE from_u64(std::uint64_t value) {
   if (value <= static_cast<std::uint64_t>(FIXNUM_MAX)) return LONG2FIX(static_cast<long>(value));
   return protect([&]() { return ULL2NUM(value); });
 }
+// Most doubles are immediate values (flonums) where VALUE has 64 bits: those are made without an
+// allocation, so without protection; the interpreter's test, on the exponent's top bits.
 VALUE from_double(double value) {
+#if USE_FLONUM
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const unsigned top = static_cast<unsigned>(bits >> 60) & 7;
+  if ((bits != 0x3000000000000000ull && (top == 3 || top == 4)) || bits == 0) return rb_float_new(value);
+#endif
   return protect([&]() { return DBL2NUM(value); });
 }
 VALUE from_handle(std::uintptr_t value) {
