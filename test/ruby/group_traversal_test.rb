@@ -30,6 +30,34 @@ class GroupTraversalTest < Minitest::Test
     assert_equal [], G.get_construction(@group, false)
   end
 
+  # Each entity's host calls run in one protected step whose results are held only on the stack: every
+  # collector gives the same answer when the collector of the interpreter runs at every allocation.
+  def test_every_collector_survives_the_garbage_collector
+    inner = @group.entities.add_group
+    inner.transformation = Geom::Transformation.rotation([0, 0, 0], [0, 0, 1], 0.5)
+    inner.entities.add_face([1, 1, 1], [3, 1, 1], [3, 3, 1], [1, 3, 1])
+    @group.entities.add_line([0, 0, 0], [3, 4, 5])
+    @group.entities.add_cpoint([7, 8, 9])
+    t = @group.transformation
+    calls = {
+      edges: -> { G.get_edges(@group, true, t).map { |pair| coords(pair) } },
+      vertices: -> { coords(G.get_vertices_from_faces(@group, true, t)) },
+      loops: -> { G.get_polygons_from_faces(@group, true, t).map { |loop| coords(loop) } },
+      bounds: -> { b = G.get_bounding_box_from_faces(@group, true, t); coords([b.min, b.max]) },
+      construction: -> { coords(G.get_construction(@group, true, t)) },
+      triangles: -> { G.get_triangular_meshes(@group, true, t).map { |mesh| coords(mesh.points) } },
+      centre: -> { coords([G.calc_centre_of_mass(@group, true, t)]) },
+    }
+    expected = calls.transform_values(&:call)
+    begin
+      GC.stress = true
+      stressed = calls.transform_values(&:call)
+    ensure
+      GC.stress = false
+    end
+    expected.each { |name, value| assert_equal value, stressed[name], name }
+  end
+
   def test_block_filters_nested_containers_and_is_not_called_without_recursion
     kept = @group.entities.add_group
     kept.entities.add_line([0, 0, 0], [1, 0, 0])
