@@ -10,29 +10,22 @@ using namespace midi;
 
 namespace {
 
-std::uint8_t channel_of(VALUE value) {
-  return clamp_channel(text_or_number_byte(value));
-}
-std::uint8_t data_of(VALUE value) {
-  return clamp_data(text_or_number_byte(value));
-}
-
 VALUE change(std::uint8_t channel, std::uint8_t controller, std::uint8_t value) {
   return from_bool(sent(controller_change(channel, controller, value)));
 }
 
 // The channel is converted before the value.
 VALUE change_named(VALUE channel, Controller controller, VALUE value) {
-  const std::uint8_t c = channel_of(channel);
-  return change(c, controller, data_of(value));
+  const std::uint8_t c = text_or_number_channel(channel);
+  return change(c, controller, text_or_number_data(value));
 }
 
 }  // namespace
 
 VALUE change_channel_controller(VALUE, VALUE channel, VALUE controller, VALUE value) {
-  const std::uint8_t c = channel_of(channel);
-  const std::uint8_t number = data_of(controller);
-  return change(c, number, data_of(value));
+  const std::uint8_t c = text_or_number_channel(channel);
+  const std::uint8_t number = text_or_number_data(controller);
+  return change(c, number, text_or_number_data(value));
 }
 
 VALUE change_channel_volume(VALUE, VALUE channel, VALUE volume) {
@@ -49,11 +42,11 @@ VALUE change_channel_expression(VALUE, VALUE channel, VALUE expression) {
 
 // Pressed (127) for any truthy state, released (0) for false and nil.
 VALUE sustain_channel_pedal(VALUE, VALUE channel, VALUE state) {
-  return change(channel_of(channel), kSustainPedal, RTEST(state) ? kMaxData : 0);
+  return change(text_or_number_channel(channel), kSustainPedal, RTEST(state) ? kMaxData : 0);
 }
 
 VALUE reset_channel_controllers(VALUE, VALUE channel) {
-  return change(channel_of(channel), kResetAllControllers, 0);
+  return change(text_or_number_channel(channel), kResetAllControllers, 0);
 }
 
 }  // namespace orven::system::methods

@@ -23,6 +23,11 @@ bool sent(std::uint32_t message);
 // plain form.
 std::uint8_t plain_byte(VALUE value);
 std::uint8_t text_or_number_byte(VALUE value);
+// The same, clamped: a channel to 15, a data value (note, velocity, instrument, controller) to 127.
+std::uint8_t plain_channel(VALUE value);
+std::uint8_t plain_data(VALUE value);
+std::uint8_t text_or_number_channel(VALUE value);
+std::uint8_t text_or_number_data(VALUE value);
 
 }  // namespace midi
 

@@ -10,13 +10,6 @@ using namespace midi;
 
 namespace {
 constexpr std::uint8_t kFullVelocity = 127;
-
-std::uint8_t plain_channel(VALUE value) {
-  return clamp_channel(plain_byte(value));
-}
-std::uint8_t plain_data(VALUE value) {
-  return clamp_data(plain_byte(value));
-}
 }  // namespace
 
 // play_note(instrument, note [, channel [, velocity]]): the program change, then the note on; the note's
@@ -24,10 +17,10 @@ std::uint8_t plain_data(VALUE value) {
 VALUE play_note(int argc, const VALUE* argv, VALUE) {
   check_argc(argc, 2, 4);
   Note n{};
-  n.channel = argc > 2 ? clamp_channel(text_or_number_byte(argv[2])) : 0;
-  const std::uint8_t velocity = argc > 3 ? clamp_data(text_or_number_byte(argv[3])) : kFullVelocity;
-  n.instrument = clamp_data(text_or_number_byte(argv[0]));
-  n.note = clamp_data(text_or_number_byte(argv[1]));
+  n.channel = argc > 2 ? text_or_number_channel(argv[2]) : 0;
+  const std::uint8_t velocity = argc > 3 ? text_or_number_data(argv[3]) : kFullVelocity;
+  n.instrument = text_or_number_data(argv[0]);
+  n.note = text_or_number_data(argv[1]);
   if (!sent(short_message(kProgramChange | n.channel, n.instrument))) return Qnil;
   if (!sent(short_message(kNoteOn | n.channel, n.note, velocity))) return Qnil;
   return from_u32(note_id(n));

@@ -48,7 +48,7 @@ VALUE set_note_position(VALUE, VALUE id, VALUE point, VALUE max_distance) {
 }
 
 VALUE change_channel_position(VALUE, VALUE channel, VALUE point, VALUE max_distance) {
-  const std::uint8_t c = clamp_channel(plain_byte(channel));
+  const std::uint8_t c = plain_channel(channel);
   const geometry::Vec3 p = geometry::to_vec3(point);
   return from_bool(place(c, p, to_f(max_distance)));
 }

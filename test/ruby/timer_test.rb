@@ -94,6 +94,29 @@ class TimerTest < Minitest::Test
     assert_equal [1, 2, 3], counts
   end
 
+  # Once a one-shot timer has fired, Windows may give its id to a timer that its block starts: that timer
+  # must outlive the clean-up of the one-shot timer. Windows counts ids round, so the block starts and
+  # stops timers until it gets its own id again.
+  def test_a_timer_started_under_the_id_of_the_one_shot_timer_that_runs_the_block
+    reused = nil
+    searched = false
+    fired = []
+    own = start(10, false) do
+      40_000.times do
+        id = T.start(10, false) { |count| fired << count }
+        break reused = id if id == own
+        T.stop(id)
+      end
+      searched = true
+    end
+    pump_until { searched }
+    skip "Windows did not give the id out again" unless reused
+    @started << reused
+    pump_until { fired.any? }
+    assert_equal [1], fired
+    refute T.stop(reused)
+  end
+
   def test_a_raising_block_is_reported_and_keeps_its_timer
     calls = 0
     output, = capture_io do
