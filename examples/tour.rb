@@ -110,4 +110,18 @@ show "TestHost.pump(10) || ORVEN::Keyboard.keys_down?('shift', 'a')"
 show "TestHost.received(TestHost.windows[:viewport]).select { |m, *| m == 0x102 }.map { |_, c, _| c.chr }"
 [0x41, 0x10].each { |vk| ORVEN::Keyboard.send_keyboard_input(vk, 0, 2, 0) }
 TestHost.pump(10)
+
+section "A note on a simulated MIDI device, placed by the camera; a timer"
+$synth = TestHost.add_midi_device
+show "ORVEN::MIDI.open_device"
+show "ORVEN::MIDI.play_note(0, 60, 0, 100)"
+$camera = Sketchup.active_model.active_view.camera
+puts "  a sound 500 inches to the right of the camera, heard up to 1000 inches away: half volume, panned right"
+show "ORVEN::MIDI.change_channel_position(0, $camera.eye.offset($camera.xaxis, 500), 1000)"
+show "TestHost.midi_log($synth)[:messages].map { |m| format('%06X', m) }"
+show "ORVEN::MIDI.close_device"
+$ticks = []
+show "$timer = ORVEN::Timer.start(100, true) { |count, time| $ticks << count }"
+show "TestHost.pump(350) || $ticks"
+show "ORVEN::Timer.stop($timer)"
 puts

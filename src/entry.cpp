@@ -7,6 +7,8 @@
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
 #include "input/keyboard_module.hpp"
+#include "system/midi_module.hpp"
+#include "system/timer_module.hpp"
 #include "text/multi_line_text.hpp"
 
 ORVEN_ENTRY void orven_init(void) {
@@ -23,6 +25,12 @@ ORVEN_ENTRY void orven_init(void) {
     orven::text::init_multi_line_text(root);
     // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
     orven::input::init_keyboard(root);
+
+    orven::system::init_midi(root);
+
+    // The Array of the timers' procedures exists before ORVEN::Timer can start one.
+    orven::system::create_timer_procedures();
+    orven::system::init_timer(root);
     return Qnil;
   });
 }

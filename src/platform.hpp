@@ -11,6 +11,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// The lean windows.h leaves the multimedia functions out.
+#include <mmsystem.h>
 #include <shlwapi.h>
 // UTF-16 literal of the platform's WCHAR type.
 #define ORVEN_WIDE(text) L##text

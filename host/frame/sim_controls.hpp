@@ -1,5 +1,5 @@
-// Controls that only the Win32 simulation has, for tests: the input records SendInput accepted, and
-// key states set directly. Built against real Windows they raise NotImplementedError.
+// Controls that only the Win32 simulation has, for tests: the input records SendInput accepted, key
+// states set directly, and MIDI output devices. Built against real Windows they raise NotImplementedError.
 #pragma once
 
 #include <vector>
@@ -16,5 +16,19 @@ void clear_sent_input();
 
 // The calling thread's and the system's state of one key, as if it had been pressed or released.
 void set_key_state(BYTE vk, bool down, bool toggled);
+
+// MIDI output devices, numbered from 0 in the order they were added.
+struct MidiDeviceLog {
+  std::vector<DWORD> short_messages;
+  unsigned resets;
+  DWORD volume;
+  bool open;
+};
+UINT add_midi_device(bool volume_control, bool in_use);
+bool remove_midi_device(UINT id);
+void remove_midi_devices();
+// False for an id that names no device.
+bool midi_log(UINT id, MidiDeviceLog& log);
+bool clear_midi_log(UINT id);
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include <winsim/control.h>
 
+#include <utility>
+
 #include "sim_controls.hpp"
 
 namespace host {
@@ -18,6 +20,32 @@ void clear_sent_input() {
 
 void set_key_state(BYTE vk, bool down, bool toggled) {
   winsim::set_key_state(vk, down, toggled);
+}
+
+UINT add_midi_device(bool volume_control, bool in_use) {
+  winsim::MidiOutDeviceSetup setup;
+  setup.volume_control = volume_control;
+  setup.in_use = in_use;
+  return winsim::add_midi_out_device(setup);
+}
+
+bool remove_midi_device(UINT id) {
+  return winsim::remove_midi_out_device(id);
+}
+
+void remove_midi_devices() {
+  winsim::remove_midi_out_devices();
+}
+
+bool midi_log(UINT id, MidiDeviceLog& log) {
+  winsim::MidiOutLog device;
+  if (!winsim::midi_out_log(id, device)) return false;
+  log = MidiDeviceLog{std::move(device.short_messages), device.resets, device.volume, device.open};
+  return true;
+}
+
+bool clear_midi_log(UINT id) {
+  return winsim::clear_midi_out_log(id);
 }
 
 }  // namespace host

@@ -27,4 +27,24 @@ void set_key_state(BYTE, bool, bool) {
   needs_the_simulation();
 }
 
+UINT add_midi_device(bool, bool) {
+  needs_the_simulation();
+}
+
+bool remove_midi_device(UINT) {
+  needs_the_simulation();
+}
+
+void remove_midi_devices() {
+  needs_the_simulation();
+}
+
+bool midi_log(UINT, MidiDeviceLog&) {
+  needs_the_simulation();
+}
+
+bool clear_midi_log(UINT) {
+  needs_the_simulation();
+}
+
 }  // namespace host

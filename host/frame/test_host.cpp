@@ -167,6 +167,51 @@ VALUE set_key_state(int argc, const VALUE* argv, VALUE) {
   return Qnil;
 }
 
+// TestHost.add_midi_device(volume_control = true, in_use = false): a MIDI output device, its id. A device
+// in use by another program refuses to open.
+VALUE add_midi_device(int argc, const VALUE* argv, VALUE) {
+  orven::check_argc(argc, 0, 2);
+  const bool volume_control = argc < 1 || RTEST(argv[0]);
+  const bool in_use = argc > 1 && RTEST(argv[1]);
+  return orven::from_u32(host::add_midi_device(volume_control, in_use));
+}
+
+VALUE remove_midi_device(VALUE, VALUE id) {
+  return orven::from_bool(host::remove_midi_device(orven::to_u32(id)));
+}
+
+VALUE remove_midi_devices(VALUE) {
+  host::remove_midi_devices();
+  return Qnil;
+}
+
+[[noreturn]] void no_midi_device(VALUE id) {
+  orven::raise_argument_error("no MIDI device " + std::to_string(orven::to_i64(id)));
+}
+
+// TestHost.midi_log(id): {messages: [short messages, oldest first], resets:, volume:, open:}.
+VALUE midi_log(VALUE, VALUE id) {
+  host::MidiDeviceLog log;
+  if (!host::midi_log(orven::to_u32(id), log)) no_midi_device(id);
+  return protect([&]() {
+    VALUE messages = rb_ary_new_capa(static_cast<long>(log.short_messages.size()));
+    for (DWORD message : log.short_messages)
+      rb_ary_push(messages, UINT2NUM(message));
+    VALUE hash = rb_hash_new();
+    rb_hash_aset(hash, symbol("messages"), messages);
+    rb_hash_aset(hash, symbol("resets"), UINT2NUM(log.resets));
+    rb_hash_aset(hash, symbol("volume"), UINT2NUM(log.volume));
+    rb_hash_aset(hash, symbol("open"), log.open ? Qtrue : Qfalse);
+    return hash;
+  });
+}
+
+// TestHost.clear_midi_log(id): forgets the device's messages and resets.
+VALUE clear_midi_log(VALUE, VALUE id) {
+  if (!host::clear_midi_log(orven::to_u32(id))) no_midi_device(id);
+  return Qnil;
+}
+
 // TestHost::Bridge: the library's text and Array conversions, for tests that check them directly.
 
 VALUE bridge_to_wide(VALUE, VALUE string) {
@@ -226,6 +271,11 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<sent_input>(test_host, "sent_input");
     orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");
     orven::define_module_function<set_key_state>(test_host, "set_key_state");
+    orven::define_module_function<add_midi_device>(test_host, "add_midi_device");
+    orven::define_module_function<remove_midi_device>(test_host, "remove_midi_device");
+    orven::define_module_function<remove_midi_devices>(test_host, "remove_midi_devices");
+    orven::define_module_function<midi_log>(test_host, "midi_log");
+    orven::define_module_function<clear_midi_log>(test_host, "clear_midi_log");
 
     VALUE bridge = rb_define_module_under(test_host, "Bridge");
     orven::define_module_function<bridge_to_wide>(bridge, "to_wide");

@@ -39,12 +39,13 @@ struct PendingPost {
   std::vector<VALUE> arguments;
 };
 
-// A running ORVEN::Timer.
+// A running ORVEN::Timer. Its serial number tells it from a later timer that Windows gave the same id.
 struct TimerRecord {
   VALUE procedure;
   bool repeat;
   std::uint32_t count;
   std::uint32_t time;
+  std::uint64_t serial;
 };
 
 using WindowSet = std::set<HWND>;

@@ -30,4 +30,30 @@ void clear_sent_input();
 // not. Setting a left or right Shift, Ctrl or Alt key updates the generic key of the pair too.
 void set_key_state(BYTE vk, bool down, bool toggled);
 
+// ---- MIDI output devices (winmm) ----------------------------------------------------------------------
+// Devices are numbered 0, 1, ... in the order they were added; removing one renumbers those after it, as
+// unplugging does, and makes its handle invalid. None exists at start.
+
+struct MidiOutDeviceSetup {
+  bool volume_control = true;  // false: midiOutGetVolume/SetVolume answer MMSYSERR_NOTSUPPORTED
+  bool in_use = false;         // held by another program: midiOutOpen answers MMSYSERR_ALLOCATED
+};
+
+// What a device received since it was added or its log was last cleared, and its state.
+struct MidiOutLog {
+  std::vector<DWORD> short_messages;  // as midiOutShortMsg received them, oldest first
+  unsigned resets = 0;                // midiOutReset calls
+  DWORD volume = 0xFFFFFFFF;          // left in the low word, right in the high word
+  bool open = false;
+};
+
+// The new device's id.
+UINT add_midi_out_device(const MidiOutDeviceSetup& setup);
+bool remove_midi_out_device(UINT id);
+void remove_midi_out_devices();
+// False for an id that names no device.
+bool midi_out_log(UINT id, MidiOutLog& log);
+// Forgets the messages and resets (not the volume); false for an id that names no device.
+bool clear_midi_out_log(UINT id);
+
 }  // namespace winsim

@@ -40,6 +40,7 @@ const std::vector<Check>& all_checks() {
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
+      {"midi_output", check_midi_output},
   };
   return checks;
 }

@@ -46,3 +46,4 @@ Mismatches check_send_input_refusals();
 Mismatches check_key_input();
 Mismatches check_system_keys();
 Mismatches check_key_state_codes();
+Mismatches check_midi_output();

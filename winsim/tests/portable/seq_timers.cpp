@@ -43,6 +43,12 @@ Mismatches check_thread_timer() {
   expect(out, KillTimer(nullptr, fresh) && KillTimer(nullptr, id), "KillTimer of thread timers");
   SetLastError(0);
   expect(out, !KillTimer(nullptr, id), "KillTimer of a killed timer fails");
+
+  UINT_PTR zero = SetTimer(nullptr, 0, 0, timer_proc);
+  expect(out, zero != 0, "SetTimer(NULL, 0, 0, ...) takes a zero period (raised to the minimum)");
+  msg = r.wait_for(WM_TIMER);
+  expect(out, is_timer(msg, nullptr, zero, timer_proc), "the timer of a zero period fires");
+  expect(out, KillTimer(nullptr, zero), "KillTimer of the zero-period timer");
   return out;
 }
 
