@@ -7,6 +7,8 @@
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
 #include "input/keyboard_module.hpp"
+#include "system/registry_module.hpp"
+#include "system/system_modules.hpp"
 #include "text/multi_line_text.hpp"
 
 ORVEN_ENTRY void orven_init(void) {
@@ -21,8 +23,14 @@ ORVEN_ENTRY void orven_init(void) {
     orven::geometry::init_geometry(root);
     orven::group::init_group(root);
     orven::text::init_multi_line_text(root);
-    // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
+    // ORVEN::Cursor comes here, before ORVEN::DLL.
+    orven::system::init_dll(root);
     orven::input::init_keyboard(root);
+    // ORVEN::Menu and ORVEN::MIDI come here, before ORVEN::Registry.
+    orven::system::init_registry(root);
+    orven::system::init_screen(root);
+    // ORVEN::Sketchup comes here, between ORVEN::Screen and ORVEN::System.
+    orven::system::init_system(root);
     return Qnil;
   });
 }

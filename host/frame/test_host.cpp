@@ -10,6 +10,7 @@
 #include "message_log.hpp"
 #include "pump.hpp"
 #include "sim_controls.hpp"
+#include "test_host_system.hpp"
 
 namespace {
 
@@ -226,6 +227,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<sent_input>(test_host, "sent_input");
     orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");
     orven::define_module_function<set_key_state>(test_host, "set_key_state");
+    init_test_host_system(test_host);
 
     VALUE bridge = rb_define_module_under(test_host, "Bridge");
     orven::define_module_function<bridge_to_wide>(bridge, "to_wide");

@@ -4,7 +4,9 @@
 
 #include <winsim/windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace winsim {
@@ -29,5 +31,28 @@ void clear_sent_input();
 // (GetKeyState, GetKeyboardState) and in the system's (GetAsyncKeyState), down or up and toggled or
 // not. Setting a left or right Shift, Ctrl or Alt key updates the generic key of the pair too.
 void set_key_state(BYTE vk, bool down, bool toggled);
+
+}  // namespace winsim
+
+// ---- System services ---------------------------------------------------------------------------
+
+namespace winsim {
+
+// Keys RegOpenKeyW and RegCreateKeyW opened that are not closed yet (the predefined keys not counted).
+std::size_t open_registry_keys();
+
+// The monitors, the primary first: it starts at (0, 0) and its size is the screen's (SM_CXSCREEN,
+// SM_CYSCREEN); the virtual screen spans them all. Initially one monitor of 1920 x 1080. False, with
+// nothing changed, for no monitor, an empty rectangle or a primary that does not start at (0, 0).
+bool set_monitors(const std::vector<RECT>& monitors);
+
+// The network adapters GetAdaptersInfo lists, in order: a description (ANSI text, at most 131 bytes
+// kept) and a hardware address of at most 8 bytes. Initially none. False, with nothing changed, for a
+// longer address.
+struct NetworkAdapter {
+  std::string description;
+  std::vector<BYTE> address;
+};
+bool set_adapters(const std::vector<NetworkAdapter>& adapters);
 
 }  // namespace winsim

@@ -40,6 +40,13 @@ const std::vector<Check>& all_checks() {
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
+      {"registry_keys", check_registry_keys},
+      {"registry_values", check_registry_values},
+      {"environment_expansion", check_environment_expansion},
+      {"version", check_version},
+      {"system_metrics", check_system_metrics},
+      {"adapters", check_adapters},
+      {"libraries", check_libraries},
   };
   return checks;
 }
