@@ -25,6 +25,7 @@
 // Registry, libraries and adapters.
 #define ERROR_INVALID_DATA 13
 #define ERROR_BAD_PATHNAME 161
+#define ERROR_FILENAME_EXCED_RANGE 206
 #define ERROR_BUFFER_OVERFLOW 111
 #define ERROR_NO_DATA 232
 #define ERROR_MORE_DATA 234

@@ -77,6 +77,7 @@ Mismatches check_libraries() {
          LoadLibraryW(W("winsim_no_such_library.dll").c_str()) == nullptr &&
              GetLastError() == ERROR_MOD_NOT_FOUND,
          "LoadLibraryW of a missing library: ERROR_MOD_NOT_FOUND");
+  expect(out, LoadLibraryW(wstring(40000, 'x').c_str()) == nullptr, "LoadLibraryW of a name beyond any path");
   expect(out, FreeLibrary(nullptr) == FALSE, "FreeLibrary of the null handle");
   WCHAR path[1024];
   DWORD length = ExpandEnvironmentStringsW(W("%WINSIM_CHECK_LIBRARY%").c_str(), path, 1024);
