@@ -8,6 +8,8 @@
 #include "group/group_module.hpp"
 #include "input/keyboard_module.hpp"
 #include "system/midi_module.hpp"
+#include "system/registry_module.hpp"
+#include "system/system_modules.hpp"
 #include "system/timer_module.hpp"
 #include "text/multi_line_text.hpp"
 
@@ -23,11 +25,15 @@ ORVEN_ENTRY void orven_init(void) {
     orven::geometry::init_geometry(root);
     orven::group::init_group(root);
     orven::text::init_multi_line_text(root);
-    // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
+    // ORVEN::Cursor comes here, before ORVEN::DLL.
+    orven::system::init_dll(root);
     orven::input::init_keyboard(root);
-
+    // ORVEN::Menu comes here, before ORVEN::MIDI.
     orven::system::init_midi(root);
-
+    orven::system::init_registry(root);
+    orven::system::init_screen(root);
+    // ORVEN::Sketchup comes here, between ORVEN::Screen and ORVEN::System.
+    orven::system::init_system(root);
     // The Array of the timers' procedures exists before ORVEN::Timer can start one.
     orven::system::create_timer_procedures();
     orven::system::init_timer(root);

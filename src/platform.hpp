@@ -14,6 +14,8 @@
 // The lean windows.h leaves the multimedia functions out.
 #include <mmsystem.h>
 #include <shlwapi.h>
+// After windows.h, which it needs.
+#include <iphlpapi.h>
 // UTF-16 literal of the platform's WCHAR type.
 #define ORVEN_WIDE(text) L##text
 // A C function the shared object exports (an extension initialiser).
@@ -47,6 +49,7 @@ inline void set_declining_handler(HandlerRecord& record) { record.Handler = &dec
 inline bool has_declining_handler(const HandlerRecord& record) { return record.Handler == &decline_exception; }
 }  // namespace orven::platform
 #else
+#include <winsim/iphlpapi.h>
 #include <winsim/windows.h>
 #define ORVEN_WIDE(text) u##text
 #define ORVEN_EXPORT extern "C" __attribute__((visibility("default")))

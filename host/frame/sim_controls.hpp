@@ -11,6 +11,9 @@ namespace host {
 // Whether the host runs on the simulation.
 bool simulated();
 
+// Raises NotImplementedError: what every control does when the host runs on real Windows.
+[[noreturn]] void needs_the_simulation();
+
 std::vector<INPUT> sent_input();
 void clear_sent_input();
 

@@ -3,13 +3,9 @@
 
 namespace host {
 
-namespace {
-
-[[noreturn]] void needs_the_simulation() {
+void needs_the_simulation() {
   orven::raise_error(rb_eNotImpError, "this control exists only on the Win32 simulation");
 }
-
-}  // namespace
 
 bool simulated() {
   return false;

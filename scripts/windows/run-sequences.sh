@@ -11,9 +11,15 @@ sources=("$root"/winsim/tests/portable/*.cpp)
 mkdir -p "$1"
 if [[ ! -f $out ]] || [[ -n $(find "$root/winsim/tests/portable" -newer "$out" -print -quit) ]]; then
   x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -I "$root/winsim/tests" \
-    "${sources[@]}" -static -lshlwapi -lwinmm -o "$out"
+    "${sources[@]}" -static -lshlwapi -lwinmm -liphlpapi -o "$out"
+fi
+# The library the checks load and free by its path.
+library=$1/winsim_check_library.dll
+if [[ ! -f $library ]] || [[ $root/winsim/tests/check_library.cpp -nt $library ]]; then
+  x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -shared -static-libgcc \
+    "$root/winsim/tests/check_library.cpp" -o "$library"
 fi
 
 # shellcheck source=wine-env.sh
 . "$root/scripts/windows/wine-env.sh"
-orven_wine "$out"
+WINSIM_CHECK_LIBRARY=$(orven_winpath "$library" | tr / '\\') orven_wine "$out"

@@ -183,6 +183,11 @@ VALUE from_handle_or_nil(std::uintptr_t value) {
 }
 
 WideBuffer to_wide_string(VALUE value) {
+  std::size_t units = 0;
+  return to_wide_string(value, units);
+}
+
+WideBuffer to_wide_string(VALUE value, std::size_t& units) {
   VALUE string = protect([&]() { return rb_str_to_str(value); });
   rb_encoding* encoding = rb_enc_get(string);
   int coderange = protect([&]() { return rb_enc_str_coderange(string); });
@@ -191,7 +196,7 @@ WideBuffer to_wide_string(VALUE value) {
   }
   const char* begin = RSTRING_PTR(string);
   const char* end = begin + RSTRING_LEN(string);
-  std::size_t units = protect([&]() -> std::size_t {
+  units = protect([&]() -> std::size_t {
     std::size_t count = 0;
     for (const char* p = begin; p < end;) {
       int length = 0;

@@ -271,6 +271,8 @@ using WideBuffer = std::unique_ptr<WCHAR[]>;
 // (characters beyond the Basic Multilingual Plane become surrogate pairs). Invalid bytes raise
 // ArgumentError before anything is allocated.
 WideBuffer to_wide_string(VALUE value);
+// The same, with the count of UTF-16 units before the terminator: the text may hold NULs of its own.
+WideBuffer to_wide_string(VALUE value, std::size_t& units);
 // Zero-terminated UTF-16 text as a new UTF-8 String ("" for an empty text).
 VALUE from_wide_string(const WCHAR* text);
 // `count` UTF-16 units converted by Windows into a new UTF-8 String; nil for no text or a failure.

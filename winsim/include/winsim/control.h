@@ -4,7 +4,9 @@
 
 #include <winsim/windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace winsim {
@@ -55,5 +57,28 @@ void remove_midi_out_devices();
 bool midi_out_log(UINT id, MidiOutLog& log);
 // Forgets the messages and resets (not the volume); false for an id that names no device.
 bool clear_midi_out_log(UINT id);
+
+}  // namespace winsim
+
+// ---- System services ---------------------------------------------------------------------------
+
+namespace winsim {
+
+// Keys RegOpenKeyW and RegCreateKeyW opened that are not closed yet (the predefined keys not counted).
+std::size_t open_registry_keys();
+
+// The monitors, the primary first: it starts at (0, 0) and its size is the screen's (SM_CXSCREEN,
+// SM_CYSCREEN); the virtual screen spans them all. Initially one monitor of 1920 x 1080. False, with
+// nothing changed, for no monitor, an empty rectangle or a primary that does not start at (0, 0).
+bool set_monitors(const std::vector<RECT>& monitors);
+
+// The network adapters GetAdaptersInfo lists, in order: a description (ANSI text, at most 131 bytes
+// kept) and a hardware address of at most 8 bytes. Initially none. False, with nothing changed, for a
+// longer address.
+struct NetworkAdapter {
+  std::string description;
+  std::vector<BYTE> address;
+};
+bool set_adapters(const std::vector<NetworkAdapter>& adapters);
 
 }  // namespace winsim

@@ -8,3 +8,7 @@
 #include <winsim/windowsx.h>
 #include <winsim/winerror.h>
 #include <winsim/winuser.h>
+// System services: blocks of their own.
+#include <winsim/libloaderapi.h>
+#include <winsim/sysinfoapi.h>
+#include <winsim/winreg.h>

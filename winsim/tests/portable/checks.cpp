@@ -41,6 +41,13 @@ const std::vector<Check>& all_checks() {
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
       {"midi_output", check_midi_output},
+      {"registry_keys", check_registry_keys},
+      {"registry_values", check_registry_values},
+      {"environment_expansion", check_environment_expansion},
+      {"version", check_version},
+      {"system_metrics", check_system_metrics},
+      {"adapters", check_adapters},
+      {"libraries", check_libraries},
   };
   return checks;
 }

@@ -1,0 +1,94 @@
+// The version, system metrics, network adapters and loading libraries (win32-semantics 12.4, 12.9,
+// 12.10). The library to load is named by the environment variable WINSIM_CHECK_LIBRARY.
+#include <vector>
+
+#include "portable/checks.hpp"
+#include "portable/win32.hpp"
+// After windows.h, which it needs.
+#if defined(_WIN32)
+#include <iphlpapi.h>
+#else
+#include <winsim/iphlpapi.h>
+#endif
+
+Mismatches check_version() {
+  Mismatches out;
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  expect(
+      out,
+      GetVersionExW(&info) == TRUE && info.dwMajorVersion >= 6 && info.dwPlatformId == VER_PLATFORM_WIN32_NT,
+      "GetVersionExW with the size of OSVERSIONINFOW");
+  OSVERSIONINFOEXW ex{};
+  ex.dwOSVersionInfoSize = sizeof ex;
+  expect(out,
+         GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex)) == TRUE &&
+             ex.dwMajorVersion == info.dwMajorVersion,
+         "GetVersionExW with the size of OSVERSIONINFOEXW");
+  OSVERSIONINFOW wrong{};
+  wrong.dwOSVersionInfoSize = sizeof wrong - 4;
+  SetLastError(0);
+  expect(out, GetVersionExW(&wrong) == FALSE && GetLastError() == ERROR_INSUFFICIENT_BUFFER,
+         "GetVersionExW refuses another size");
+  return out;
+}
+
+Mismatches check_system_metrics() {
+  Mismatches out;
+  int width = GetSystemMetrics(SM_CXSCREEN);
+  int height = GetSystemMetrics(SM_CYSCREEN);
+  expect(out, width > 0 && height > 0, "the screen has a size");
+  expect(out, GetSystemMetrics(SM_CXVIRTUALSCREEN) >= width && GetSystemMetrics(SM_CYVIRTUALSCREEN) >= height,
+         "the virtual screen holds the primary screen");
+  expect(out, GetSystemMetrics(SM_CMONITORS) >= 1, "at least one monitor");
+  expect(out, GetSystemMetrics(-1) == 0 && GetSystemMetrics(100000) == 0, "an undefined index gives 0");
+  return out;
+}
+
+Mismatches check_adapters() {
+  Mismatches out;
+  expect(out, GetAdaptersInfo(nullptr, nullptr) == ERROR_INVALID_PARAMETER, "GetAdaptersInfo without a size");
+  ULONG size = 0;
+  ULONG status = GetAdaptersInfo(nullptr, &size);
+  expect(out, status == ERROR_BUFFER_OVERFLOW || status == ERROR_NO_DATA,
+         "GetAdaptersInfo without a buffer asks for one, or has no adapter");
+  if (status != ERROR_BUFFER_OVERFLOW) return out;
+  expect(out, size >= sizeof(IP_ADAPTER_INFO), "the size needed holds a record");
+  std::vector<IP_ADAPTER_INFO> buffer(size / sizeof(IP_ADAPTER_INFO) + 1);
+  ULONG small = sizeof(IP_ADAPTER_INFO) / 2;
+  expect(out, GetAdaptersInfo(buffer.data(), &small) == ERROR_BUFFER_OVERFLOW && small == size,
+         "a buffer too small: the size needed again");
+  expect(out, GetAdaptersInfo(buffer.data(), &size) == ERROR_SUCCESS,
+         "GetAdaptersInfo with the size it asked for");
+  const char* begin = reinterpret_cast<const char*>(buffer.data());
+  for (const IP_ADAPTER_INFO* a = buffer.data(); a; a = a->Next) {
+    const char* at = reinterpret_cast<const char*>(a);
+    expect(out, at >= begin && at + sizeof *a <= begin + size, "the records are linked inside the buffer");
+    if (at < begin || at + sizeof *a > begin + size) break;
+    expect(out, a->AddressLength <= MAX_ADAPTER_ADDRESS_LENGTH, "an address fits its field");
+  }
+  return out;
+}
+
+Mismatches check_libraries() {
+  Mismatches out;
+  SetLastError(0);
+  expect(out,
+         LoadLibraryW(W("winsim_no_such_library.dll").c_str()) == nullptr &&
+             GetLastError() == ERROR_MOD_NOT_FOUND,
+         "LoadLibraryW of a missing library: ERROR_MOD_NOT_FOUND");
+  expect(out, LoadLibraryW(wstring(40000, 'x').c_str()) == nullptr, "LoadLibraryW of a name beyond any path");
+  expect(out, FreeLibrary(nullptr) == FALSE, "FreeLibrary of the null handle");
+  WCHAR path[1024];
+  DWORD length = ExpandEnvironmentStringsW(W("%WINSIM_CHECK_LIBRARY%").c_str(), path, 1024);
+  if (length == 0 || length > 1024 || path[0] == '%') {
+    expect(out, false, "WINSIM_CHECK_LIBRARY names no library");
+    return out;
+  }
+  HMODULE first = LoadLibraryW(path);
+  HMODULE second = LoadLibraryW(path);
+  expect(out, first != nullptr && first == second, "LoadLibraryW of a path, twice: one module");
+  expect(out, FreeLibrary(first) == TRUE && FreeLibrary(second) == TRUE, "FreeLibrary once per load");
+  expect(out, FreeLibrary(first) == FALSE, "FreeLibrary of a module no longer loaded");
+  return out;
+}
