@@ -1,6 +1,8 @@
 #include "system/registry_module.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
