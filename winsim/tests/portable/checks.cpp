@@ -40,6 +40,8 @@ const std::vector<Check>& all_checks() {
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
+      {"show_state_queries", check_show_state_queries},
+      {"registry_keys", check_registry_keys},
   };
   return checks;
 }

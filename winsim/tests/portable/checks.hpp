@@ -46,3 +46,5 @@ Mismatches check_send_input_refusals();
 Mismatches check_key_input();
 Mismatches check_system_keys();
 Mismatches check_key_state_codes();
+Mismatches check_show_state_queries();
+Mismatches check_registry_keys();
