@@ -87,7 +87,8 @@ RECT viewport_client_rect();
 bool has_visible_grandchild(HWND window);
 void widen_to_visible_grandchildren(HWND window, RECT& extent);
 
-// Attachment (attachment.cpp). Attach runs once at set-up; detach when the main window is destroyed.
+// Attachment (attachment.cpp). Attach runs once at set-up; detach when the main window is destroyed
+// (it may throw only for want of memory, and its caller, a window procedure, must not let that through).
 void attach();
 void detach();
 

@@ -76,7 +76,7 @@ void create_observer_list() {
 }
 
 void clear_observer_list() {
-  protect([]() { return rb_ary_clear(sketchup_state.observers); });
+  rb_ary_clear(sketchup_state.observers);  // an Array of the library's own, never frozen: cannot raise
   sketchup_state.observer_count = 0;
 }
 

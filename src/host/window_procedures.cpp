@@ -25,7 +25,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
   WNDPROC host = s.saved.main;
   switch (message) {
     case WM_DESTROY:
-      detach();
+      rescue_callback([]() { detach(); });
       break;
     case WM_COMMAND: {
       WORD command = LOWORD(wparam);
