@@ -6,6 +6,7 @@
 #include "core/root_module.hpp"
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
+#include "host/sketchup_module.hpp"
 #include "input/keyboard_module.hpp"
 #include "system/midi_module.hpp"
 #include "system/registry_module.hpp"
@@ -32,7 +33,7 @@ ORVEN_ENTRY void orven_init(void) {
     orven::system::init_midi(root);
     orven::system::init_registry(root);
     orven::system::init_screen(root);
-    // ORVEN::Sketchup comes here, between ORVEN::Screen and ORVEN::System.
+    orven::host::init_sketchup(root);
     orven::system::init_system(root);
     // The Array of the timers' procedures exists before ORVEN::Timer can start one.
     orven::system::create_timer_procedures();

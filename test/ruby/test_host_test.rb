@@ -4,6 +4,8 @@ OrvenTest.boot(version: 17)
 # The host stand-in's main window as the tests drive it.
 class TestHostTest < Minitest::Test
   WM_CREATE = 0x0001
+  WM_DESTROY = 0x0002
+  WM_PARENTNOTIFY = 0x0210
   WM_USER = 0x0400
 
   def setup
@@ -58,6 +60,18 @@ class TestHostTest < Minitest::Test
     RUBY
     assert ok, output
     assert_equal "4\n0\ntrue\n", output
+  end
+
+  def test_toolbars_dock_in_a_container_and_close
+    container = @windows[:containers][2]
+    toolbars = [TestHost.dock_toolbar(2), TestHost.dock_toolbar(2)]
+    assert_nil TestHost.dock_toolbar(4)
+    TestHost.close_toolbars(2)
+    # The container is told of each toolbar's creation and destruction.
+    notes = TestHost.received(container).select { |message, *| message == WM_PARENTNOTIFY }
+    assert_equal [WM_CREATE, WM_CREATE, WM_DESTROY, WM_DESTROY], notes.map { |_, wparam, _| wparam & 0xFFFF }
+    assert_equal toolbars, notes.first(2).map(&:last)
+    assert_equal toolbars.sort, notes.last(2).map(&:last).sort
   end
 
   def test_pump_rejects_negative_time

@@ -7,6 +7,7 @@
 #include <winsim/windef.h>
 #include <winsim/windowsx.h>
 #include <winsim/winerror.h>
+#include <winsim/winreg.h>
 #include <winsim/winuser.h>
 // System services: blocks of their own.
 #include <winsim/libloaderapi.h>
