@@ -1,6 +1,7 @@
 // The one header that code built against the simulation includes in place of <windows.h>.
 #pragma once
 
+#include <winsim/commctrl.h>
 #include <winsim/shlwapi.h>
 #include <winsim/winbase.h>
 #include <winsim/windef.h>

@@ -40,6 +40,14 @@ const std::vector<Check>& all_checks() {
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
+      {"keyboard_hooks", check_keyboard_hooks},
+      {"mouse_click", check_mouse_click},
+      {"double_click", check_double_click},
+      {"mouse_wheel", check_mouse_wheel},
+      {"mouse_leave_and_capture", check_mouse_leave_and_capture},
+      {"window_from_point", check_window_from_point},
+      {"cursor", check_cursor},
+      {"tab_control", check_tab_control},
   };
   return checks;
 }
