@@ -6,6 +6,7 @@
 #include "core/root_module.hpp"
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
+#include "host/sketchup_module.hpp"
 #include "input/keyboard_module.hpp"
 #include "text/multi_line_text.hpp"
 
@@ -23,6 +24,8 @@ ORVEN_ENTRY void orven_init(void) {
     orven::text::init_multi_line_text(root);
     // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
     orven::input::init_keyboard(root);
+    // ORVEN::Menu, ORVEN::MIDI, ORVEN::Registry and ORVEN::Screen come here, before ORVEN::Sketchup.
+    orven::host::init_sketchup(root);
     return Qnil;
   });
 }

@@ -48,6 +48,8 @@ const std::vector<Check>& all_checks() {
       {"window_from_point", check_window_from_point},
       {"cursor", check_cursor},
       {"tab_control", check_tab_control},
+      {"show_state_queries", check_show_state_queries},
+      {"registry_keys", check_registry_keys},
   };
   return checks;
 }

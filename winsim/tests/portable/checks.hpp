@@ -54,3 +54,5 @@ Mismatches check_mouse_leave_and_capture();
 Mismatches check_window_from_point();
 Mismatches check_cursor();
 Mismatches check_tab_control();
+Mismatches check_show_state_queries();
+Mismatches check_registry_keys();
