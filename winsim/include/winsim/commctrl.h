@@ -5,6 +5,7 @@
 
 #define WC_TABCONTROLW u"SysTabControl32"
 
+#define ICC_BAR_CLASSES 0x00000004
 #define ICC_TAB_CLASSES 0x00000008
 
 typedef struct tagINITCOMMONCONTROLSEX {
