@@ -15,9 +15,10 @@ WM_MOUSEMOVE = 0x0200
 VIEWPORT = TestHost.windows[:viewport]
 LPARAM = (40 << 16) | 30
 
+# It keeps the move from the host, so that the delivery alone is timed.
 class MoveObserver
   def swp_on_mouse_move(_x, _y)
-    nil
+    1
   end
 end
 
