@@ -124,4 +124,42 @@ $ticks = []
 show "$timer = ORVEN::Timer.start(100, true) { |count, time| $ticks << count }"
 show "TestHost.pump(350) || $ticks"
 show "ORVEN::Timer.stop($timer)"
+section "Observers: clicks and keys seen first, and kept from the host"
+# An observer that keeps right-clicks and the Delete key from SketchUp and lets everything else through.
+class Guard
+  attr_reader :seen
+
+  def initialize
+    @seen = []
+  end
+
+  def swp_on_rbutton_down(x, y)
+    @seen << "right click at #{x}, #{y}: kept"
+    1
+  end
+
+  def swp_on_lbutton_down(x, y)
+    @seen << "left click at #{x}, #{y}: passed on"
+    nil
+  end
+
+  def swp_on_key_down(name, code, text)
+    @seen << "key #{name.inspect} (#{code}) #{text.inspect}: #{code == 0x2E ? 'kept' : 'passed on'}"
+    code == 0x2E ? 1 : nil
+  end
+end
+$guard = Guard.new
+$view = TestHost.windows[:viewport]
+show "ORVEN::Sketchup.add_observer($guard)"
+TestHost.set_cursor_pos(*TestHost.client_to_screen($view, 120, 80))
+TestHost.pump(10)
+TestHost.clear_received
+[0x02, 0x04, 0x08, 0x10].each { |flag| ORVEN::Keyboard.send_mouse_input(0, 0, 0, flag, 0) }
+[[0x58, 0x2D, 0], [0x58, 0x2D, 2], [0x2E, 0x53, 1], [0x2E, 0x53, 3]].each do |vk, scan, flags|
+  ORVEN::Keyboard.send_keyboard_input(vk, scan, flags, 0)
+end
+TestHost.pump(20)
+$guard.seen.each { |line| puts "  #{line}" }
+show "TestHost.received($view).map(&:first).select { |m| [0x201, 0x204, 0x100].include?(m) }.map { |m| format('0x%X', m) }"
+show "ORVEN::Sketchup.remove_observer($guard)"
 puts

@@ -13,6 +13,7 @@
 #include <windows.h>
 // The lean windows.h leaves the multimedia functions out.
 #include <mmsystem.h>
+#include <commctrl.h>
 #include <shlwapi.h>
 // After windows.h, which it needs.
 #include <iphlpapi.h>

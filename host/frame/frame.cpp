@@ -39,6 +39,11 @@ const WCHAR* control_bar_class(int version) {
 // The host's own procedure of the windows whose classes it registers: it records every message.
 LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   record_message(window, message, wparam, lparam);
+  if (message == WM_MOUSEMOVE) {
+    // The host wants to know when the mouse leaves its windows (its view highlights what is under it).
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+  }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
@@ -96,6 +101,9 @@ constexpr LONG kScenes = 28;
 }  // namespace
 
 Frame build_frame(int version) {
+  // The status bars and the scenes tab control are common controls.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
   for (const WCHAR* name : {kMainClass, viewport_class(version), control_bar_class(version), kDockPaneClass,
                             kRibbonStatusBarClass, kFloatingFrameClass, kHelperClass, kToolbarClass}) {
     register_host_class(name);
@@ -128,8 +136,10 @@ Frame build_frame(int version) {
     frame.other_bars.push_back(create_child(container_class, frame.main, folded));
   }
 
-  frame.scenes_bar = create_system_child(kStatusBarClass, frame.main, {kBar, kBar, kWidth - kBar, kBar + kScenes});
-  frame.tab_control = create_system_child(kTabControlClass, frame.scenes_bar, {0, 0, kWidth - 2 * kBar, kScenes});
+  frame.scenes_bar =
+      create_system_child(kStatusBarClass, frame.main, {kBar, kBar, kWidth - kBar, kBar + kScenes});
+  frame.tab_control =
+      create_system_child(kTabControlClass, frame.scenes_bar, {0, 0, kWidth - 2 * kBar, kScenes});
   const RECT status = {0, kHeight - kStatus, kWidth, kHeight};
   frame.status_bar = version >= 13 ? create_child(kRibbonStatusBarClass, frame.main, status)
                                    : create_system_child(kStatusBarClass, frame.main, status);

@@ -22,11 +22,14 @@ using orven::protect;
 host::Frame frame;
 bool booted = false;
 
-HWND to_window(VALUE value) { return reinterpret_cast<HWND>(orven::to_handle(value)); }
+HWND to_window(VALUE value) {
+  return reinterpret_cast<HWND>(orven::to_handle(value));
+}
 
 VALUE handle_list(const std::vector<HWND>& windows) {
   VALUE list = protect([]() { return rb_ary_new(); });
-  for (HWND window : windows) protect([&]() { return rb_ary_push(list, from_handle_or_nil(window)); });
+  for (HWND window : windows)
+    protect([&]() { return rb_ary_push(list, from_handle_or_nil(window)); });
   return list;
 }
 
@@ -65,7 +68,8 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
   orven::funcall(stand_in, rb_intern("version="), version_string);
 
   frame = host::build_frame(major);
-  if (frame.main == nullptr) orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
+  if (frame.main == nullptr)
+    orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
   booted = true;
   return windows(self);
 }
@@ -82,9 +86,8 @@ VALUE received(VALUE, VALUE window) {
   std::vector<host::ReceivedMessage> messages = host::received_messages(to_window(window));
   VALUE list = protect([]() { return rb_ary_new(); });
   for (const host::ReceivedMessage& m : messages) {
-    VALUE entry = protect([&]() {
-      return rb_ary_new_from_args(3, UINT2NUM(m.message), ULL2NUM(m.wparam), LL2NUM(m.lparam));
-    });
+    VALUE entry = protect(
+        [&]() { return rb_ary_new_from_args(3, UINT2NUM(m.message), ULL2NUM(m.wparam), LL2NUM(m.lparam)); });
     protect([&]() { return rb_ary_push(list, entry); });
   }
   return list;
@@ -108,6 +111,69 @@ VALUE post_message(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
 }
 
 // The host's own actions on its frame.
+
+// TestHost.set_cursor_pos(x, y): SetCursorPos, screen coordinates.
+VALUE set_cursor_pos(VALUE, VALUE x, VALUE y) {
+  return orven::from_bool(SetCursorPos(orven::to_i32(x), orven::to_i32(y)) == TRUE);
+}
+
+// TestHost.client_to_screen(window, x, y): [x, y] on the screen of a point in the window's client area.
+VALUE client_to_screen(VALUE, VALUE window, VALUE x, VALUE y) {
+  POINT point{orven::to_i32(x), orven::to_i32(y)};
+  ClientToScreen(to_window(window), &point);
+  return protect([&]() { return rb_ary_new_from_args(2, INT2NUM(point.x), INT2NUM(point.y)); });
+}
+
+// TestHost.add_scene_tab(name): a tab at the end of the scenes tab control, as the host adds one per
+// scene; its index.
+VALUE add_scene_tab(VALUE, VALUE name) {
+  orven::WideBuffer text = orven::to_wide_string(name);
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = const_cast<WCHAR*>(text.get());
+  WPARAM end = static_cast<WPARAM>(SendMessageW(frame.tab_control, TCM_GETITEMCOUNT, 0, 0));
+  return orven::from_i64(
+      SendMessageW(frame.tab_control, TCM_INSERTITEMW, end, reinterpret_cast<LPARAM>(&item)));
+}
+
+// TestHost.remove_scene_tab(index)
+VALUE remove_scene_tab(VALUE, VALUE index) {
+  return orven::from_bool(SendMessageW(frame.tab_control, TCM_DELETEITEM, orven::to_u32(index), 0) != 0);
+}
+
+// TestHost.scene_tab_centre(index): the screen point in the middle of a tab.
+VALUE scene_tab_centre(VALUE, VALUE index) {
+  RECT r{};
+  SendMessageW(frame.tab_control, TCM_GETITEMRECT, orven::to_u32(index), reinterpret_cast<LPARAM>(&r));
+  POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(frame.tab_control, &centre);
+  return protect([&]() { return rb_ary_new_from_args(2, INT2NUM(centre.x), INT2NUM(centre.y)); });
+}
+
+// Loops in C for benchmarks: TestHost.send_repeatedly(window, message, wparam, lparam, count) sends one
+// message `count` times; TestHost.call_repeatedly(receiver, method, count, *arguments) calls a Ruby method
+// `count` times with the same arguments.
+VALUE send_repeatedly(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
+  HWND target = to_window(window);
+  UINT m = orven::to_u32(message);
+  WPARAM w = orven::to_u64(wparam);
+  LPARAM l = static_cast<LPARAM>(orven::to_i64(lparam));
+  for (std::int64_t i = orven::to_i64(count); i > 0; --i)
+    SendMessageW(target, m, w, l);
+  return Qnil;
+}
+
+VALUE call_repeatedly(int argc, const VALUE* argv, VALUE) {
+  orven::check_argc(argc, 3, 8);
+  ID method = protect([&]() { return rb_to_id(argv[1]); });
+  std::int64_t count = orven::to_i64(argv[2]);
+  protect([&]() {
+    for (std::int64_t i = 0; i < count; ++i)
+      rb_funcallv(argv[0], method, argc - 3, argv + 3);
+    return Qnil;
+  });
+  return Qnil;
+}
 
 // TestHost.dock_toolbar(index): a new visible toolbar in toolbar container index (0 to 3).
 VALUE dock_toolbar(VALUE, VALUE index) {
@@ -173,9 +239,13 @@ VALUE set_registry_dword(VALUE, VALUE path, VALUE name, VALUE value) {
 
 // The simulation's input controls (NotImplementedError on real Windows; tests skip unless simulated?).
 
-VALUE simulated_p(VALUE) { return orven::from_bool(host::simulated()); }
+VALUE simulated_p(VALUE) {
+  return orven::from_bool(host::simulated());
+}
 
-VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
+VALUE symbol(const char* name) {
+  return ID2SYM(rb_intern(name));
+}
 
 // One record SendInput accepted, as a Hash: its type (:mouse, :keyboard or :hardware) and its fields.
 VALUE input_record(const INPUT& input) {
@@ -301,16 +371,22 @@ std::basic_string<WCHAR> to_units(VALUE units) {
   return text;
 }
 
-VALUE bridge_from_wide(VALUE, VALUE units) { return orven::from_wide_string(to_units(units).c_str()); }
+VALUE bridge_from_wide(VALUE, VALUE units) {
+  return orven::from_wide_string(to_units(units).c_str());
+}
 
 VALUE bridge_from_wide_chars(VALUE, VALUE units) {
   std::basic_string<WCHAR> text = to_units(units);
   return orven::from_wide_chars(text.data(), static_cast<int>(text.size()));
 }
 
-VALUE bridge_remove_from_array(VALUE, VALUE array, VALUE element) { return orven::remove_from_array(array, element); }
+VALUE bridge_remove_from_array(VALUE, VALUE array, VALUE element) {
+  return orven::remove_from_array(array, element);
+}
 
-VALUE bridge_report_callback_error(VALUE, VALUE exception) { return orven::report_callback_error(exception); }
+VALUE bridge_report_callback_error(VALUE, VALUE exception) {
+  return orven::report_callback_error(exception);
+}
 
 // The literal reader over a String's bytes: its value, or ArgumentError for text that is not a literal.
 VALUE bridge_read_literal(VALUE, VALUE text) {
@@ -336,6 +412,13 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<send_message>(test_host, "send_message");
     orven::define_module_function<post_message>(test_host, "post_message");
     orven::define_module_function<dock_toolbar>(test_host, "dock_toolbar");
+    orven::define_module_function<set_cursor_pos>(test_host, "set_cursor_pos");
+    orven::define_module_function<send_repeatedly>(test_host, "send_repeatedly");
+    orven::define_module_function<call_repeatedly>(test_host, "call_repeatedly");
+    orven::define_module_function<add_scene_tab>(test_host, "add_scene_tab");
+    orven::define_module_function<remove_scene_tab>(test_host, "remove_scene_tab");
+    orven::define_module_function<scene_tab_centre>(test_host, "scene_tab_centre");
+    orven::define_module_function<client_to_screen>(test_host, "client_to_screen");
     orven::define_module_function<close_toolbars>(test_host, "close_toolbars");
     orven::define_module_function<replace_viewport>(test_host, "replace_viewport");
     orven::define_module_function<destroy_window>(test_host, "destroy_window");

@@ -3,6 +3,7 @@
 #include "core/process_containers.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
+#include "host/keyboard_hooks.hpp"
 #include "host/observers.hpp"
 #include "host/saved_settings.hpp"
 #include "host/subclassing.hpp"
@@ -40,6 +41,7 @@ void attach() {
   // Without a main window there is nothing to attach to; the observer list still exists.
   if (host_windows.main != nullptr) {
     subclass_main_window();
+    install_keyboard_hooks();
     s.attached = true;
   }
   create_observer_list();
@@ -53,6 +55,7 @@ void detach() {
   clear_observer_list();
   unsubclass_main_window();
   unsubclass_parts();
+  remove_keyboard_hooks();
   accelerator_table.clear();
   mark_status_bar_visible();
 }

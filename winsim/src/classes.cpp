@@ -130,6 +130,7 @@ void register_system_classes(State& s) {
     UINT style;
     int window_extra;
     HINSTANCE instance;
+    WNDPROC proc = DefWindowProcW;
   };
   const Predefined predefined[] = {
       {u"#32769", CS_DBLCLKS, 0, user32_module()},  // desktop
@@ -137,7 +138,8 @@ void register_system_classes(State& s) {
       {u"#32770", CS_SAVEBITS | CS_DBLCLKS, DLGWINDOWEXTRA, user32_module()},
       {u"Button", CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW | CS_PARENTDC, 0, user32_module()},
       {u"Static", CS_DBLCLKS | CS_PARENTDC, 0, user32_module()},
-      {u"SysTabControl32", CS_GLOBALCLASS | CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, 0, comctl32_module()},
+      {u"SysTabControl32", CS_GLOBALCLASS | CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, 0, comctl32_module(),
+       tab_control_proc},
       {u"msctls_statusbar32", CS_GLOBALCLASS | CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, 0, comctl32_module()},
   };
   for (const Predefined& p : predefined) {
@@ -145,7 +147,7 @@ void register_system_classes(State& s) {
     cls->name = p.name;
     cls->atom = find_atom(s, cls->name, true);
     cls->style = p.style;
-    cls->proc = DefWindowProcW;
+    cls->proc = p.proc;
     cls->window_extra = p.window_extra;
     cls->instance = p.instance;
     cls->system = true;

@@ -106,6 +106,13 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       // A window being activated takes the focus, unless it is minimized.
       if (LOWORD(wParam) != WA_INACTIVE && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_MINIMIZE)) SetFocus(hWnd);
       return 0;
+    case WM_NCHITTEST:
+      return default_hit_test(hWnd, lParam);
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      return default_mouse_message(hWnd, Msg, wParam, lParam);
     case WM_NCACTIVATE:
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:

@@ -1,17 +1,14 @@
-// SendInput (win32-semantics 7.1, 7.2), GetCursorPos, and the sent-input part of the control API.
+// SendInput (win32-semantics 7.1, 7.2) and the sent-input part of the control API.
 //
 // One keyboard event: its message is chosen from the system's key state as it was before the event
 // and its lParam built; the low-level hooks would see it next; then the system's key state changes
 // and the message joins the input queue of the foreground thread, addressed to that thread's focus
 // window. The thread's own key state changes only when it reads the message (retrieve.cpp).
 //
-// A mouse event moves the cursor and changes the system's button state. Mouse messages (the window
-// under the cursor, WM_NCHITTEST, capture) are not delivered yet; hardware events are only accepted.
+// A keyboard event that a low-level hook swallows changes nothing. Mouse events: mouse_input.cpp;
+// hardware events are only accepted.
 #include <winsim/control.h>
 
-#include <algorithm>
-
-#include "metrics.hpp"
 #include "state.hpp"
 
 namespace winsim::detail {
@@ -112,51 +109,17 @@ void deliver_key_event(const KeyEvent& e) {
   UINT message = e.message;
   if (to_active && message == WM_KEYDOWN) message = WM_SYSKEYDOWN;
   if (to_active && message == WM_KEYUP) message = WM_SYSKEYUP;
-  queue->input.push_back(KeyMessage{MSG{hwnd, message, e.vk, e.lparam, e.time, s.cursor}, e.key});
+  queue->input.push_back(
+      KeyMessage{MSG{hwnd, message, e.vk, e.lparam, e.time, s.cursor}, e.key, ++s.input_serial});
   queue->wake.notify_all();
 }
 
-void move_cursor(State& s, const MOUSEINPUT& mi) {
-  using metrics::kScreenHeight;
-  using metrics::kScreenWidth;
-  long long x = mi.dx;
-  long long y = mi.dy;
-  if (mi.dwFlags & MOUSEEVENTF_ABSOLUTE) {
-    // Normalised coordinates: 0 to 65535 across the screen (one monitor: the virtual desk is the same).
-    x = x * kScreenWidth / 65536;
-    y = y * kScreenHeight / 65536;
-  } else {
-    // Relative moves, without the pointer acceleration Windows may apply.
-    x += s.cursor.x;
-    y += s.cursor.y;
-  }
-  s.cursor.x = static_cast<LONG>(std::clamp<long long>(x, 0, kScreenWidth - 1));
-  s.cursor.y = static_cast<LONG>(std::clamp<long long>(y, 0, kScreenHeight - 1));
-}
-
-void deliver_mouse_event(const MOUSEINPUT& mi) {
-  State& s = state();
-  Lock lock(s.mutex);
-  // The low-level mouse hooks (WH_MOUSE_LL) belong here, before anything changes; a hook that returns
-  // nonzero swallows the event.
-  if (mi.dwFlags & MOUSEEVENTF_MOVE) move_cursor(s, mi);
-  struct Button {
-    DWORD down;
-    DWORD up;
-    BYTE key;
-  };
-  const Button buttons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, VK_LBUTTON},
-                            {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, VK_RBUTTON},
-                            {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, VK_MBUTTON}};
-  for (const Button& b : buttons) {
-    if (mi.dwFlags & b.down) apply_async_key_transition(s, b.key, true);
-    if (mi.dwFlags & b.up) apply_async_key_transition(s, b.key, false);
-  }
-  if (mi.dwFlags & (MOUSEEVENTF_XDOWN | MOUSEEVENTF_XUP)) {
-    bool down = (mi.dwFlags & MOUSEEVENTF_XDOWN) != 0;
-    if (mi.mouseData & XBUTTON1) apply_async_key_transition(s, VK_XBUTTON1, down);
-    if (mi.mouseData & XBUTTON2) apply_async_key_transition(s, VK_XBUTTON2, down);
-  }
+// What the low-level hooks are told of a key event: the key (left or right for Shift, Ctrl and Alt),
+// the caller's scan code, and the extended, Alt and release bits of the keystroke flags.
+KBDLLHOOKSTRUCT low_level_info(const KeyEvent& e, const KEYBDINPUT& ki) {
+  DWORD keystroke = static_cast<DWORD>(e.lparam) >> 24;
+  DWORD flags = LLKHF_INJECTED | (keystroke & (LLKHF_EXTENDED | LLKHF_ALTDOWN | LLKHF_UP));
+  return KBDLLHOOKSTRUCT{e.key, ki.wScan, flags, e.time, ki.dwExtraInfo};
 }
 
 // Takes one record: false for a record of no known type.
@@ -208,24 +171,13 @@ UINT WINAPI SendInput(UINT cInputs, LPINPUT pInputs, int cbSize) {
     }
     if (input.type == INPUT_KEYBOARD) {
       KeyEvent event = prepare_key_event(input.ki);
-      // The low-level keyboard hooks (WH_KEYBOARD_LL) run here, outside the lock, while the system's
-      // key state still shows the state before the event; a hook that returns nonzero swallows it.
-      deliver_key_event(event);
+      // The low-level hooks run while the system's key state still shows the state before the event.
+      if (!low_level_keyboard_hooks_swallow(event.message, low_level_info(event, input.ki)))
+        deliver_key_event(event);
     } else if (input.type == INPUT_MOUSE) {
-      deliver_mouse_event(input.mi);
+      send_mouse_input(input.mi);
     }
   }
   return cInputs;
-}
-
-BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
-  if (!lpPoint) {
-    SetLastError(ERROR_NOACCESS);
-    return FALSE;
-  }
-  State& s = state();
-  Lock lock(s.mutex);
-  *lpPoint = s.cursor;
-  return TRUE;
 }
 }

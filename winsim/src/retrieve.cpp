@@ -1,10 +1,11 @@
 // GetMessageW, PeekMessageW, DispatchMessageW (win32-semantics 6.2, 6.3).
 //
 // Retrieval order: sent messages from other threads (run, never returned), posted messages (FIFO,
-// first match), WM_QUIT, input messages (first match; reading a key message updates the thread's key
-// state), then a WM_TIMER generated for an expired timer. When GetMessageW finds nothing and the
-// thread has a timer matching the filter, virtual time passes to that timer's due time; otherwise the
-// thread blocks for real until another thread posts, sends, sets a timer or delivers input.
+// first match), WM_QUIT, input messages (first match, keyboard and mouse in arrival order; reading a key
+// message runs the thread's keyboard hooks and updates the thread's key state), then a WM_TIMER generated for
+// an expired timer. When GetMessageW finds nothing and the thread has a timer matching the filter, virtual
+// time passes to that timer's due time; otherwise the thread blocks for real until another thread posts,
+// sends, sets a timer or delivers input.
 #include <algorithm>
 
 #include "state.hpp"
@@ -51,12 +52,27 @@ Timer* earliest_timer(State& s, ThreadQueue& queue, const Filter& filter) {
   return best;
 }
 
-// A key message leaves the input queue: the thread's key state now shows the key as the message has
-// it.
-void take_key_message(ThreadQueue& queue, std::deque<KeyMessage>::iterator taken) {
-  UINT message = taken->msg.message;
-  apply_key_transition(queue.key_state, taken->key, message == WM_KEYDOWN || message == WM_SYSKEYDOWN);
-  queue.input.erase(taken);
+bool is_press(UINT message) {
+  return message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+}
+
+// A key message the thread reads. The thread's keyboard hooks see it first, with the lock released and
+// the key state as it was before the message: HC_ACTION when it is taken off the queue, HC_NOREMOVE
+// when it stays. A hook answering nonzero discards it: false. A message taken off the queue changes the
+// thread's key state, discarded or not.
+bool read_key_message(Lock& lock, ThreadQueue& queue, std::deque<KeyMessage>::iterator key, bool remove,
+                      MSG& out, std::uint64_t& serial) {
+  KeyMessage message = *key;
+  serial = message.serial;
+  if (remove) queue.input.erase(key);
+  lock.unlock();
+  bool discard =
+      keyboard_hooks_discard(remove ? HC_ACTION : HC_NOREMOVE, message.msg.wParam, message.msg.lParam);
+  lock.lock();
+  if (remove) apply_key_transition(queue.key_state, message.key, is_press(message.msg.message));
+  if (discard) return false;
+  out = message.msg;
+  return true;
 }
 
 Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
@@ -67,6 +83,7 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
     return Outcome::error;
   }
   ThreadQueue& queue = current_queue(s);
+  std::uint64_t skip_key_serial = 0;
   for (;;) {
     if (receive_one_sent_message(s, lock, queue)) continue;
     if (filter.classes & QS_POSTMESSAGE) {
@@ -85,18 +102,31 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
         return Outcome::quit;
       }
     }
+    // Input messages, keyboard and mouse in the order they arrived.
+    auto key = queue.input.end();
     if (filter.classes & QS_KEY) {
-      auto key = std::find_if(queue.input.begin(), queue.input.end(), [&](const KeyMessage& m) {
+      key = std::find_if(queue.input.begin(), queue.input.end(), [&](const KeyMessage& m) {
+        return m.serial > skip_key_serial && filter.accepts(s, m.msg.hwnd, m.msg.message);
+      });
+    }
+    auto mouse = queue.mouse_input.end();
+    if (filter.classes & QS_MOUSE) {
+      mouse = std::find_if(queue.mouse_input.begin(), queue.mouse_input.end(), [&](const MouseMessage& m) {
         return filter.accepts(s, m.msg.hwnd, m.msg.message);
       });
-      if (key != queue.input.end()) {
-        // The thread keyboard hooks (WH_KEYBOARD) run here, with HC_ACTION when the message is removed
-        // and HC_NOREMOVE otherwise, while the key state still shows the state before the message; a
-        // hook that returns nonzero discards the message.
-        *out = key->msg;
-        if (remove) take_key_message(queue, key);
-        return Outcome::message;
-      }
+    }
+    bool key_first =
+        key != queue.input.end() && (mouse == queue.mouse_input.end() || key->serial < mouse->serial);
+    if (key_first) {
+      std::uint64_t serial = 0;
+      if (read_key_message(lock, queue, key, remove, *out, serial)) return Outcome::message;
+      // Discarded by a hook: off the queue when removing; passed over by this peek otherwise.
+      if (!remove) skip_key_serial = serial;
+      continue;
+    }
+    if (mouse != queue.mouse_input.end()) {
+      if (read_mouse_message(lock, queue, mouse, remove, *out)) return Outcome::message;
+      continue;
     }
     Timer* timer = (filter.classes & QS_TIMER) ? earliest_timer(s, queue, filter) : nullptr;
     if (timer && timer->due <= s.clock_ms) {

@@ -64,6 +64,16 @@ void send_destroy_request(HWND hwnd) {
   send_and_wait(s, lock, win->thread_id, sent);
 }
 
+LRESULT call_on_thread(DWORD thread_id, std::function<LRESULT()> call) {
+  if (thread_id == current_thread_id()) return call();
+  State& s = state();
+  Lock lock(s.mutex);
+  auto sent = std::make_shared<SentMessage>();
+  sent->kind = SentMessage::Kind::call;
+  sent->call = std::move(call);
+  return send_and_wait(s, lock, thread_id, sent);
+}
+
 bool receive_one_sent_message(State& s, Lock& lock, ThreadQueue& queue) {
   if (queue.sent.empty()) return false;
   std::shared_ptr<SentMessage> sent = queue.sent.front();
@@ -73,6 +83,8 @@ bool receive_one_sent_message(State& s, Lock& lock, ThreadQueue& queue) {
   ++t_receiving;
   if (sent->kind == SentMessage::Kind::destroy_window) {
     free_window(sent->hwnd);
+  } else if (sent->kind == SentMessage::Kind::call) {
+    result = sent->call();
   } else {
     result = call_own_window(sent->hwnd, sent->message, sent->wparam, sent->lparam);
   }

@@ -27,6 +27,7 @@ State* create_state() {
   s->clock_ms = kClockStartMs;
   s->next_handle = kFirstHandle;
   s->cursor = POINT{metrics::kScreenWidth / 2, metrics::kScreenHeight / 2};
+  s->clip = RECT{0, 0, metrics::kScreenWidth, metrics::kScreenHeight};
   register_system_classes(*s);
   add_root(*s, s->desktop, u"#32769", WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VISIBLE,
            RECT{0, 0, metrics::kScreenWidth, metrics::kScreenHeight});

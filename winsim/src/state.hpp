@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,8 +66,9 @@ struct Window {
 
 // A message sent to a window of another thread; the sender waits until `done`.
 struct SentMessage {
-  enum class Kind { message, destroy_window };
+  enum class Kind { message, destroy_window, call };
   Kind kind = Kind::message;
+  std::function<LRESULT()> call;  // Kind::call
   HWND hwnd = nullptr;
   UINT message = 0;
   WPARAM wparam = 0;
@@ -93,12 +95,33 @@ using KeyState = std::array<BYTE, 256>;
 struct KeyMessage {
   MSG msg;
   BYTE key;
+  std::uint64_t serial = 0;  // arrival order among all input messages of the thread
+};
+
+// A mouse message waiting in a thread's input queue: the raw client message (WM_MOUSEMOVE, a button
+// or wheel message), the window chosen when the event happened, wParam as it is delivered, and the
+// screen position in msg.pt. The hit test and the double-click check happen when the thread reads it.
+struct MouseMessage {
+  MSG msg;
+  bool captured = false;  // sent to the capture window: no hit test
+  std::uint64_t serial = 0;
+};
+
+// One hook procedure in a chain (SetWindowsHookExW).
+struct Hook {
+  HHOOK handle = nullptr;
+  int id = 0;
+  HOOKPROC proc = nullptr;
+  DWORD thread_id = 0;      // the installing thread, where low-level hooks run
+  DWORD target_thread = 0;  // the thread whose events it sees; 0 for every thread
+  bool removed = false;
 };
 
 struct ThreadQueue {
   DWORD thread_id = 0;
   std::deque<MSG> posted;
-  std::deque<KeyMessage> input;  // retrieved after the posted messages and WM_QUIT
+  std::deque<KeyMessage> input;          // retrieved after the posted messages and WM_QUIT
+  std::deque<MouseMessage> mouse_input;  // retrieved with `input`, in arrival order
   std::deque<std::shared_ptr<SentMessage>> sent;
   std::vector<Timer> timers;
   bool quit = false;
@@ -131,6 +154,17 @@ struct State {
   bool alt_released_alone = false;  // Alt went down alone: its release is WM_SYSKEYUP
   POINT cursor{};
   std::vector<INPUT> sent_input;
+  // Hooks, the newest first (hooks.cpp).
+  std::vector<std::shared_ptr<Hook>> hooks;
+  // The mouse: the window that captured it, the cursor's clip rectangle (the screen when not clipped)
+  // and display counter, the window tracked for WM_MOUSELEAVE, the last button press (for
+  // double-clicks), and the serial of the last input message queued.
+  HWND capture = nullptr;
+  RECT clip{};
+  int cursor_count = 0;
+  HWND mouse_tracked = nullptr;
+  MSG last_click{};
+  std::uint64_t input_serial = 0;
 };
 
 // The process-wide state, created on first use with the desktop and the system classes. It is
@@ -193,5 +227,37 @@ void kill_window_timers(State& s, HWND hwnd);
 bool is_timer_proc(State& s, LPARAM proc);
 // Moves the virtual clock forward (never back) and wakes every waiting thread.
 void advance_clock_to(State& s, std::uint64_t ms);
+
+// ---- hooks (hooks.cpp); called without the lock ----------------------------------------------------
+// Runs the WH_KEYBOARD_LL chain for a key event that is about to happen; true when a hook swallowed it.
+bool low_level_keyboard_hooks_swallow(WPARAM message, const KBDLLHOOKSTRUCT& info);
+// Runs the WH_KEYBOARD chain of the calling thread for a key message it reads; true when a hook
+// discarded the message.
+bool keyboard_hooks_discard(int code, WPARAM vk, LPARAM flags);
+
+// ---- calls on another thread (send.cpp) -------------------------------------------------------------
+// Runs `call` on the thread (directly when it is the calling thread), as Windows runs a low-level hook
+// in its installing thread: that thread runs it when it next reads messages; the caller waits.
+LRESULT call_on_thread(DWORD thread_id, std::function<LRESULT()> call);
+
+// ---- mouse (mouse_input.cpp, mouse_messages.cpp, hit_test.cpp) ------------------------------------
+// A mouse record of SendInput: the cursor, the buttons' state and the message queued for the window under
+// the cursor (or the capture window). Called without the lock.
+void send_mouse_input(const MOUSEINPUT& mi);
+// Puts the cursor at a screen point, kept in the clip rectangle, with the WM_MOUSEMOVE Windows queues
+// for it (caller holds the lock).
+void move_cursor_to(State& s, long long x, long long y);
+// The deepest visible window whose rectangle holds the screen point (caller holds the lock).
+HWND window_under(State& s, POINT screen);
+// Turns a mouse message the thread reads into what it receives (hit test, client or non-client form,
+// double-click, button-press side effects). Takes it off the queue when `remove`; false when the message
+// is dropped. Runs window procedures with the lock released.
+bool read_mouse_message(Lock& lock, ThreadQueue& queue, std::deque<MouseMessage>::iterator message,
+                        bool remove, MSG& out);
+// DefWindowProcW's answers to WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE and the wheel messages.
+LRESULT default_hit_test(HWND hwnd, LPARAM screen_point);
+LRESULT default_mouse_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+// The procedure of the predefined class SysTabControl32 (tab_control.cpp).
+LRESULT CALLBACK tab_control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace winsim::detail

@@ -65,6 +65,10 @@ void forget_window(State& s, HWND hwnd) {
     auto& posted = queue->posted;
     posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
+    auto& mouse = queue->mouse_input;
+    mouse.erase(
+        std::remove_if(mouse.begin(), mouse.end(), [&](const MouseMessage& m) { return m.msg.hwnd == hwnd; }),
+        mouse.end());
     auto& input = queue->input;
     input.erase(
         std::remove_if(input.begin(), input.end(), [&](const KeyMessage& m) { return m.msg.hwnd == hwnd; }),
@@ -73,6 +77,8 @@ void forget_window(State& s, HWND hwnd) {
     if (queue->active == hwnd) queue->active = nullptr;
   }
   if (s.foreground == hwnd) s.foreground = nullptr;
+  if (s.capture == hwnd) s.capture = nullptr;
+  if (s.mouse_tracked == hwnd) s.mouse_tracked = nullptr;
   for (auto& entry : s.windows) {
     if (entry.second->owner == hwnd) entry.second->owner = nullptr;
   }

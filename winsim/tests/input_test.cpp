@@ -334,4 +334,44 @@ TEST(KeyboardLayout, ToUnicode) {
   EXPECT_EQ(ToUnicode('A', 0, nullptr, buffer, 4, 0), 0);
 }
 
+// A low-level hook runs in the thread that installed it, which runs it while it waits for messages; the
+// thread that sends the input waits for the answer.
+DWORD g_hook_thread = 0;
+LRESULT CALLBACK record_hook_thread(int code, WPARAM wp, LPARAM lp) {
+  g_hook_thread = GetCurrentThreadId();
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+TEST(Hooks, LowLevelHookRunsInItsInstallingThread) {
+  HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, record_hook_thread, nullptr, 0);
+  ASSERT_NE(hook, nullptr);
+  std::thread sender([] {
+    INPUT input = key(VK_F24, 0);
+    SendInput(1, &input, sizeof input);
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+  });
+  MSG msg;
+  while (g_hook_thread == 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) >= 0) {
+    std::this_thread::yield();
+  }
+  sender.join();
+  EXPECT_EQ(g_hook_thread, GetCurrentThreadId());
+  EXPECT_TRUE(UnhookWindowsHookEx(hook));
+  INPUT up = key(VK_F24, 0, KEYEVENTF_KEYUP);
+  send(up);
+}
+
+// Windows checks the size of CURSORINFO (Wine does not); the simulation tracks the mouse for leaving only.
+TEST(Cursor, SimulationRefusals) {
+  CURSORINFO info{};
+  info.cbSize = sizeof info - 1;
+  EXPECT_FALSE(GetCursorInfo(&info));
+  HWND main = CreateWindowExW(0, u"Static", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+  TRACKMOUSEEVENT hover{sizeof hover, TME_HOVER, main, HOVER_DEFAULT};
+  EXPECT_FALSE(TrackMouseEvent(&hover));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+  DestroyWindow(main);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <winsim/mmsystem.h>
+#include <winsim/commctrl.h>
 #include <winsim/shlwapi.h>
 #include <winsim/winbase.h>
 #include <winsim/windef.h>

@@ -78,6 +78,17 @@ const char* message_name(UINT message) {
     NAME(WM_SYSCHAR)
     NAME(WM_TIMER)
     NAME(WM_PARENTNOTIFY)
+    NAME(WM_NCHITTEST)
+    NAME(WM_SETCURSOR)
+    NAME(WM_MOUSEACTIVATE)
+    NAME(WM_MOUSEMOVE)
+    NAME(WM_LBUTTONDOWN)
+    NAME(WM_LBUTTONUP)
+    NAME(WM_LBUTTONDBLCLK)
+    NAME(WM_MOUSEWHEEL)
+    NAME(WM_MOUSELEAVE)
+    NAME(WM_CAPTURECHANGED)
+    NAME(WM_NOTIFY)
     NAME(WM_USER)
     NAME(WM_APP)
 #undef NAME
@@ -240,7 +251,7 @@ std::string Recorder::describe(const Expected& e) {
   return text;
 }
 
-Mismatches Recorder::compare(const std::string& context, std::initializer_list<Expected> expected) {
+Mismatches Recorder::compare(const std::string& context, const std::vector<Expected>& expected) {
   std::vector<Recorded> actual;
   {
     std::lock_guard<std::mutex> lock(mutex_);

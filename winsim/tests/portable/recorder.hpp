@@ -74,7 +74,10 @@ class Recorder {
   // other messages are dispatched on the way.
   MSG wait_for(UINT message, HWND filter = nullptr);
 
-  Mismatches compare(const std::string& context, std::initializer_list<Expected> expected);
+  Mismatches compare(const std::string& context, std::initializer_list<Expected> expected) {
+    return compare(context, std::vector<Expected>(expected));
+  }
+  Mismatches compare(const std::string& context, const std::vector<Expected>& expected);
   void clear();
 
   void set_hook(Hook hook) { hook_ = std::move(hook); }

@@ -9,6 +9,8 @@
 #include <windows.h>
 // shlwapi.h and mmsystem.h (which the lean windows.h leaves out) need windows.h first.
 #include <mmsystem.h>
+// shlwapi.h and commctrl.h need windows.h first.
+#include <commctrl.h>
 #include <shlwapi.h>
 #else
 #include <winsim/windows.h>

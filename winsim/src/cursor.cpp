@@ -1,0 +1,85 @@
+// The cursor (win32-semantics 8): its display counter, position and clip rectangle.
+#include <algorithm>
+
+#include "metrics.hpp"
+#include "state.hpp"
+
+namespace winsim::detail {
+namespace {
+
+constexpr RECT kScreen{0, 0, metrics::kScreenWidth, metrics::kScreenHeight};
+
+}  // namespace
+}  // namespace winsim::detail
+
+using namespace winsim::detail;
+
+extern "C" {
+
+int WINAPI ShowCursor(BOOL bShow) {
+  State& s = state();
+  Lock lock(s.mutex);
+  return bShow ? ++s.cursor_count : --s.cursor_count;
+}
+
+// The simulation has no cursor resources: hCursor is always NULL.
+BOOL WINAPI GetCursorInfo(PCURSORINFO pci) {
+  if (!pci || pci->cbSize != sizeof(CURSORINFO)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  State& s = state();
+  Lock lock(s.mutex);
+  pci->flags = s.cursor_count >= 0 ? CURSOR_SHOWING : 0;
+  pci->hCursor = nullptr;
+  pci->ptScreenPos = s.cursor;
+  return TRUE;
+}
+
+BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
+  if (!lpPoint) {
+    SetLastError(ERROR_NOACCESS);
+    return FALSE;
+  }
+  State& s = state();
+  Lock lock(s.mutex);
+  *lpPoint = s.cursor;
+  return TRUE;
+}
+
+BOOL WINAPI SetCursorPos(int X, int Y) {
+  State& s = state();
+  Lock lock(s.mutex);
+  move_cursor_to(s, X, Y);
+  return TRUE;
+}
+
+// The rectangle is cut to the screen; one that is then empty or inverted, or NULL, frees the cursor. A
+// cursor outside the new rectangle is moved inside it.
+BOOL WINAPI ClipCursor(const RECT* lpRect) {
+  State& s = state();
+  Lock lock(s.mutex);
+  RECT clip = kScreen;
+  if (lpRect) {
+    RECT cut{std::max(lpRect->left, kScreen.left), std::max(lpRect->top, kScreen.top),
+             std::min(lpRect->right, kScreen.right), std::min(lpRect->bottom, kScreen.bottom)};
+    if (cut.left < cut.right && cut.top < cut.bottom) clip = cut;
+  }
+  s.clip = clip;
+  POINT c = s.cursor;
+  if (c.x < clip.left || c.x >= clip.right || c.y < clip.top || c.y >= clip.bottom)
+    move_cursor_to(s, c.x, c.y);
+  return TRUE;
+}
+
+BOOL WINAPI GetClipCursor(LPRECT lpRect) {
+  if (!lpRect) {
+    SetLastError(ERROR_NOACCESS);
+    return FALSE;
+  }
+  State& s = state();
+  Lock lock(s.mutex);
+  *lpRect = s.clip;
+  return TRUE;
+}
+}
