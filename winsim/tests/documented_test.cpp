@@ -68,4 +68,13 @@ TEST(Windows, FindWindowDoesNotFindMessageOnlyWindows) {
   DestroyWindow(hwnd);
 }
 
+// GetVersionExW refuses a record of another size than the two version records (Wine does not).
+TEST(Version, AnotherRecordSizeIsRefused) {
+  OSVERSIONINFOW wrong{};
+  wrong.dwOSVersionInfoSize = sizeof wrong - 4;
+  SetLastError(0);
+  EXPECT_EQ(FALSE, GetVersionExW(&wrong));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER), GetLastError());
+}
+
 }  // namespace

@@ -25,11 +25,6 @@ Mismatches check_version() {
          GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex)) == TRUE &&
              ex.dwMajorVersion == info.dwMajorVersion,
          "GetVersionExW with the size of OSVERSIONINFOEXW");
-  OSVERSIONINFOW wrong{};
-  wrong.dwOSVersionInfoSize = sizeof wrong - 4;
-  SetLastError(0);
-  expect(out, GetVersionExW(&wrong) == FALSE && GetLastError() == ERROR_INSUFFICIENT_BUFFER,
-         "GetVersionExW refuses another size");
   return out;
 }
 
