@@ -40,6 +40,9 @@ const std::vector<Check>& all_checks() {
       {"key_input", check_key_input},
       {"system_keys", check_system_keys},
       {"key_state_codes", check_key_state_codes},
+      {"menu_items", check_menu_items},
+      {"menu_item_text", check_menu_item_text},
+      {"menu_loop", check_menu_loop},
   };
   return checks;
 }

@@ -46,3 +46,6 @@ Mismatches check_send_input_refusals();
 Mismatches check_key_input();
 Mismatches check_system_keys();
 Mismatches check_key_state_codes();
+Mismatches check_menu_items();
+Mismatches check_menu_item_text();
+Mismatches check_menu_loop();
