@@ -7,6 +7,7 @@
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
 #include "input/keyboard_module.hpp"
+#include "system/menu_module.hpp"
 #include "text/multi_line_text.hpp"
 
 ORVEN_ENTRY void orven_init(void) {
@@ -23,6 +24,7 @@ ORVEN_ENTRY void orven_init(void) {
     orven::text::init_multi_line_text(root);
     // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
     orven::input::init_keyboard(root);
+    orven::system::init_menu(root);
     return Qnil;
   });
 }
