@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzes the literal reader for a fixed time: builds its libFuzzer target with clang (AddressSanitizer
-# and UndefinedBehaviorSanitizer) in a build directory of its own and runs it from the committed seed
-# corpus with a fixed seed. A crash fails the script and leaves the input in the build directory.
+# Fuzzes the literal reader and the host's shortcut entries, each for a fixed time: builds the libFuzzer
+# targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) in a build directory of their own
+# and runs each from its committed seed corpus with a fixed seed. A crash fails the script and leaves the
+# input in the build directory.
 #
-# Usage: scripts/fuzz.sh [seconds]      (default 30; ORVEN_FUZZ_BUILD_DIR overrides build-fuzz/)
+# Usage: scripts/fuzz.sh [seconds per target]   (default 30; ORVEN_FUZZ_BUILD_DIR overrides build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,11 +17,18 @@ if ! command -v clang++ >/dev/null || [[ ! -e $(clang++ -print-file-name=libclan
 fi
 
 CC=clang CXX=clang++ cmake -S test/fuzz -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j2 --target literal_reader_fuzz
+cmake --build "$build_dir" -j2 --target literal_reader_fuzz shortcut_entries_fuzz
 
-# New inputs found during the run go to a scratch directory, never into the committed corpus.
+# New inputs found during a run go to a scratch directory, never into the committed corpus.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$build_dir/literal_reader_fuzz" -seed=1 -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -rss_limit_mb=2048 -print_final_stats=1 -dict=test/fuzz/literal.dict \
-  -artifact_prefix="$build_dir/" "$scratch" test/fuzz/corpus
+run() {  # target, corpus, extra options...
+  local target=$1 corpus=$2
+  shift 2
+  mkdir -p "$scratch/$target"
+  echo "== $target"
+  "$build_dir/$target" -seed=1 -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build_dir/$target-" "$@" "$scratch/$target" "$corpus"
+}
+run literal_reader_fuzz test/fuzz/corpus -dict=test/fuzz/literal.dict
+run shortcut_entries_fuzz test/fuzz/shortcut_corpus

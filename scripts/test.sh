@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the literal reader's fuzz target for a fixed time, the sanitizer build, the
+# Builds and runs every test: the fuzz targets for a fixed time, the sanitizer build, the
 # Windows DLL (one build per Ruby ABI, checked after linking), then the normal build, whose ctest run
 # holds the Linux tests and the same Ruby tests under Wine side by side and closes the output with its
 # summary.
@@ -14,7 +14,7 @@ export ORVEN_CACHE_DIR=${ORVEN_CACHE_DIR:-$HOME/.cache/orven}
 
 bash scripts/setup.sh
 
-echo "== fuzzing the literal reader"
+echo "== fuzzing the literal reader and the shortcut entries"
 mkdir -p build
 if ! bash scripts/fuzz.sh 20 >build/fuzz.log 2>&1; then
   tail -40 build/fuzz.log
