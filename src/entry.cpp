@@ -6,6 +6,7 @@
 #include "core/root_module.hpp"
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
+#include "host/sketchup_module.hpp"
 #include "input/keyboard_module.hpp"
 #include "system/menu_module.hpp"
 #include "text/multi_line_text.hpp"
@@ -25,6 +26,8 @@ ORVEN_ENTRY void orven_init(void) {
     // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
     orven::input::init_keyboard(root);
     orven::system::init_menu(root);
+    // ORVEN::MIDI, ORVEN::Registry and ORVEN::Screen come here, before ORVEN::Sketchup.
+    orven::host::init_sketchup(root);
     return Qnil;
   });
 }

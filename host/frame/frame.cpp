@@ -10,8 +10,17 @@ namespace host {
 
 namespace {
 
-constexpr WCHAR kMainClass[] = ORVEN_WIDE("Afx:0000000140000000:b:0000000000010003:0000000000000006:0000000000000000");
-constexpr WCHAR kDockPaneClass[] = ORVEN_WIDE("Afx:DockPane:0000000140000000:8:0000000000010003:0000000000000000");
+constexpr WCHAR kMainClass[] =
+    ORVEN_WIDE("Afx:0000000140000000:b:0000000000010003:0000000000000006:0000000000000000");
+// MFC names a class after its style, cursor, brush and icon: a frame with the main window's style but
+// no brush has a class of its own that matches the same pattern.
+constexpr WCHAR kFloatingFrameClass[] =
+    ORVEN_WIDE("Afx:0000000140000000:b:0000000000010003:0000000000000000:0000000000000000");
+constexpr WCHAR kHelperClass[] = ORVEN_WIDE("Afx:0000000140000000:0");
+constexpr WCHAR kToolbarClass[] =
+    ORVEN_WIDE("Afx:ToolBar:0000000140000000:8:0000000000010003:0000000000000000");
+constexpr WCHAR kDockPaneClass[] =
+    ORVEN_WIDE("Afx:DockPane:0000000140000000:8:0000000000010003:0000000000000000");
 constexpr WCHAR kRibbonStatusBarClass[] =
     ORVEN_WIDE("Afx:RibbonStatusBar:0000000140000000:8:0000000000010003:0000000000000000");
 constexpr WCHAR kStatusBarClass[] = ORVEN_WIDE("msctls_statusbar32");
@@ -89,11 +98,12 @@ constexpr LONG kScenes = 28;
 
 Frame build_frame(int version) {
   for (const WCHAR* name : {kMainClass, viewport_class(version), control_bar_class(version), kDockPaneClass,
-                            kRibbonStatusBarClass}) {
+                            kRibbonStatusBarClass, kFloatingFrameClass, kHelperClass, kToolbarClass}) {
     register_host_class(name);
   }
 
   Frame frame;
+  frame.version = version;
   MenuBar bar = build_menu_bar(version);
   frame.main =
       CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
@@ -111,12 +121,18 @@ Frame build_frame(int version) {
                         {0, kBar + kScenes, kBar, kHeight - kStatus - kBar},
                         {kWidth - kBar, kBar + kScenes, kWidth, kHeight - kStatus - kBar}};
   const WCHAR* container_class = version >= 13 ? kDockPaneClass : control_bar_class(version);
-  for (const RECT& side : sides) frame.containers.push_back(create_child(container_class, frame.main, side));
+  for (const RECT& side : sides)
+    frame.containers.push_back(create_child(container_class, frame.main, side));
+  const RECT folded = {kWidth, kBar, kWidth, kBar};
   if (version >= 13) {
-    // Tray panes, docked at the right edge and empty until a tray is opened.
-    for (int i = 0; i < 4; ++i) {
-      frame.tray_panes.push_back(create_child(kDockPaneClass, frame.main, {kWidth, kBar, kWidth, kBar}));
-    }
+    // Tray panes, docked at the right edge and empty until a tray is opened, then two panes the host
+    // keeps folded away.
+    for (int i = 0; i < 4; ++i)
+      frame.tray_panes.push_back(create_child(kDockPaneClass, frame.main, folded));
+    for (int i = 0; i < 2; ++i)
+      frame.other_bars.push_back(create_child(kDockPaneClass, frame.main, folded));
+  } else {
+    frame.other_bars.push_back(create_child(container_class, frame.main, folded));
   }
 
   frame.scenes_bar = create_system_child(kStatusBarClass, frame.main, {kBar, kBar, kWidth - kBar, kBar + kScenes});
@@ -126,9 +142,40 @@ Frame build_frame(int version) {
                                    : create_system_child(kStatusBarClass, frame.main, status);
   frame.viewport = create_child(viewport_class(version), frame.main,
                                 {kBar, kBar + kScenes, kWidth - kBar, kHeight - kStatus - kBar});
+  // Created after the main window, these come before it in the order of the top-level windows.
+  frame.floating_frame = CreateWindowExW(WS_EX_TOOLWINDOW, kFloatingFrameClass, ORVEN_WIDE(""),
+                                         WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 200, 120, frame.main,
+                                         nullptr, GetModuleHandleW(nullptr), nullptr);
+  frame.helper = CreateWindowExW(0, kHelperClass, ORVEN_WIDE(""), WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
   // Once the window is up, the host's main window is active and its view has the keyboard focus.
   SetFocus(frame.viewport);
   return frame;
+}
+
+HWND dock_toolbar(const Frame& frame, int index) {
+  if (index < 0 || index >= static_cast<int>(frame.containers.size())) return nullptr;
+  return create_child(kToolbarClass, frame.containers[static_cast<std::size_t>(index)], {0, 0, 200, kBar});
+}
+
+void close_toolbars(const Frame& frame, int index) {
+  if (index < 0 || index >= static_cast<int>(frame.containers.size())) return;
+  HWND container = frame.containers[static_cast<std::size_t>(index)];
+  while (HWND toolbar = FindWindowExW(container, nullptr, kToolbarClass, nullptr))
+    DestroyWindow(toolbar);
+}
+
+HWND replace_viewport(Frame& frame) {
+  RECT r{};
+  GetWindowRect(frame.viewport, &r);
+  POINT origin = {r.left, r.top};
+  ScreenToClient(frame.main, &origin);
+  DestroyWindow(frame.viewport);
+  frame.viewport =
+      create_child(viewport_class(frame.version), frame.main,
+                   {origin.x, origin.y, origin.x + (r.right - r.left), origin.y + (r.bottom - r.top)});
+  SetFocus(frame.viewport);
+  return frame.viewport;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 namespace host {
 
 struct Frame {
+  int version = 0;
   HWND main = nullptr;
   HMENU menu_bar = nullptr;
   std::vector<std::string> shortcuts;  // what the host's Sketchup.get_shortcuts answers
@@ -18,9 +19,22 @@ struct Frame {
   HWND tab_control = nullptr;
   std::vector<HWND> containers;  // top, bottom, left, right
   std::vector<HWND> tray_panes;  // host versions 13 and later
+  // Bars the host docks besides those: a fifth control bar before 13, two more dock panes from 13 on.
+  std::vector<HWND> other_bars;
+  // Top-level windows of the host besides the main window: a hidden floating frame that the main window
+  // owns and whose class has the main window's style, and a hidden MFC helper window of its own.
+  HWND floating_frame = nullptr;
+  HWND helper = nullptr;
 };
 
 // Builds the frame on the calling thread, which becomes the host's user-interface thread.
 Frame build_frame(int major_version);
+
+// Docks a new visible toolbar in toolbar container `index` (0 to 3); its handle, or null.
+HWND dock_toolbar(const Frame& frame, int index);
+// Closes every toolbar docked in toolbar container `index`.
+void close_toolbars(const Frame& frame, int index);
+// The host replaces its view window by a new one (as when it opens another model); the new view.
+HWND replace_viewport(Frame& frame);
 
 }  // namespace host

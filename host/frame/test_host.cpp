@@ -42,6 +42,9 @@ VALUE windows(VALUE) {
   put("tab_control", from_handle_or_nil(frame.tab_control));
   put("containers", handle_list(frame.containers));
   put("tray_panes", handle_list(frame.tray_panes));
+  put("other_bars", handle_list(frame.other_bars));
+  put("floating_frame", from_handle_or_nil(frame.floating_frame));
+  put("helper", from_handle_or_nil(frame.helper));
   return hash;
 }
 
@@ -128,6 +131,70 @@ VALUE post_message(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
 VALUE track_popup_menu(VALUE, VALUE window, VALUE menu, VALUE flags) {
   HMENU handle = reinterpret_cast<HMENU>(orven::to_handle(menu));
   return orven::from_i32(TrackPopupMenu(handle, orven::to_u32(flags), 0, 0, 0, to_window(window), nullptr));
+}
+
+// The host's own actions on its frame.
+
+// TestHost.dock_toolbar(index): a new visible toolbar in toolbar container index (0 to 3).
+VALUE dock_toolbar(VALUE, VALUE index) {
+  return from_handle_or_nil(host::dock_toolbar(frame, orven::to_i32(index)));
+}
+
+VALUE close_toolbars(VALUE, VALUE index) {
+  host::close_toolbars(frame, orven::to_i32(index));
+  return Qnil;
+}
+
+// TestHost.replace_viewport: the host's new view window.
+VALUE replace_viewport(VALUE) {
+  return from_handle_or_nil(host::replace_viewport(frame));
+}
+
+// Plain Win32 on any window, as a test drives it.
+
+VALUE destroy_window(VALUE, VALUE window) {
+  return orven::from_bool(DestroyWindow(to_window(window)) == TRUE);
+}
+
+// The window's procedure (GWLP_WNDPROC) as an Integer: tells whether someone subclassed it.
+VALUE window_procedure(VALUE, VALUE window) {
+  return orven::from_u64(static_cast<std::uint64_t>(GetWindowLongPtrW(to_window(window), GWLP_WNDPROC)));
+}
+
+VALUE procedure_at_destroy(VALUE, VALUE window) {
+  return orven::from_u64(static_cast<std::uint64_t>(host::procedure_at_destroy(to_window(window))));
+}
+
+// TestHost.set_window_text(window, text): SetWindowTextW, as the host sets its caption.
+VALUE set_window_text(VALUE, VALUE window, VALUE text) {
+  orven::WideBuffer wide = orven::to_wide_string(text);
+  return orven::from_bool(SetWindowTextW(to_window(window), wide.get()) == TRUE);
+}
+
+// TestHost.registry_dword(path, name): a REG_DWORD value under HKEY_CURRENT_USER, or nil.
+VALUE registry_dword(VALUE, VALUE path, VALUE name) {
+  orven::WideBuffer key_path = orven::to_wide_string(path);
+  orven::WideBuffer value_name = orven::to_wide_string(name);
+  HKEY key = nullptr;
+  if (RegOpenKeyW(HKEY_CURRENT_USER, key_path.get(), &key) != ERROR_SUCCESS) return Qnil;
+  DWORD value = 0, type = 0, size = sizeof value;
+  LONG status =
+      RegQueryValueExW(key, value_name.get(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value ? UINT2NUM(value) : Qnil;
+}
+
+// TestHost.set_registry_dword(path, name, value): creates the key under HKEY_CURRENT_USER if needed.
+VALUE set_registry_dword(VALUE, VALUE path, VALUE name, VALUE value) {
+  orven::WideBuffer key_path = orven::to_wide_string(path);
+  orven::WideBuffer value_name = orven::to_wide_string(name);
+  DWORD data = orven::to_u32(value);
+  HKEY key = nullptr;
+  if (RegCreateKeyW(HKEY_CURRENT_USER, key_path.get(), &key) != ERROR_SUCCESS) return Qfalse;
+  LONG status =
+      RegSetValueExW(key, value_name.get(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+  RegCloseKey(key);
+  return orven::from_bool(status == ERROR_SUCCESS);
 }
 
 // The simulation's input controls (NotImplementedError on real Windows; tests skip unless simulated?).
@@ -250,6 +317,15 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<send_message>(test_host, "send_message");
     orven::define_module_function<post_message>(test_host, "post_message");
     orven::define_module_function<track_popup_menu>(test_host, "track_popup_menu");
+    orven::define_module_function<dock_toolbar>(test_host, "dock_toolbar");
+    orven::define_module_function<close_toolbars>(test_host, "close_toolbars");
+    orven::define_module_function<replace_viewport>(test_host, "replace_viewport");
+    orven::define_module_function<destroy_window>(test_host, "destroy_window");
+    orven::define_module_function<window_procedure>(test_host, "window_procedure");
+    orven::define_module_function<procedure_at_destroy>(test_host, "procedure_at_destroy");
+    orven::define_module_function<set_window_text>(test_host, "set_window_text");
+    orven::define_module_function<registry_dword>(test_host, "registry_dword");
+    orven::define_module_function<set_registry_dword>(test_host, "set_registry_dword");
     orven::define_module_function<simulated_p>(test_host, "simulated?");
     orven::define_module_function<sent_input>(test_host, "sent_input");
     orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");

@@ -3,6 +3,7 @@
 #include "core/callback_guard.hpp"
 #include "core/host_api_cache.hpp"
 #include "core/process_containers.hpp"
+#include "host/host_windows.hpp"
 #include "host/shortcut_combination.hpp"
 #include "input/key_argument.hpp"
 
@@ -29,7 +30,7 @@ class PartTranslator {
   ID lookup_;
 };
 
-void rebuild(HMENU menu_bar) {
+void rebuild() {
   input::build_key_name_tables();
   VALUE strings = protect([]() {
     VALUE name = rb_str_new_cstr("Localizable.strings");
@@ -37,7 +38,7 @@ void rebuild(HMENU menu_bar) {
     return rb_ivar_get(handler, rb_intern("@strings"));
   });
   system::MenuWalkTable commands;
-  if (IsMenu(menu_bar)) system::walk_menu(menu_bar, WString(), commands);
+  if (IsMenu(host_windows.menu_bar)) system::walk_menu(host_windows.menu_bar, WString(), commands);
   VALUE shortcuts = protect([]() {
     VALUE list = rb_funcallv(host_api.sketchup, rb_intern("get_shortcuts"), 0, nullptr);
     return rb_convert_type(list, T_ARRAY, "Array", "to_ary");
@@ -61,9 +62,9 @@ void rebuild(HMENU menu_bar) {
 
 }  // namespace
 
-void rebuild_accelerator_table(HMENU menu_bar) noexcept {
+void rebuild_accelerator_table() noexcept {
   accelerator_table.clear();
-  rescue_callback([&]() { rebuild(menu_bar); });
+  rescue_callback([]() { rebuild(); });
 }
 
 bool find_accelerator(bool control, bool alt, bool shift, std::int32_t virtual_key, std::uint64_t& command) {
@@ -73,10 +74,6 @@ bool find_accelerator(bool control, bool alt, bool shift, std::int32_t virtual_k
   if (found == accelerator_table.end()) return false;
   command = found->second;
   return true;
-}
-
-void clear_accelerator_table() noexcept {
-  accelerator_table.clear();
 }
 
 }  // namespace orven::host

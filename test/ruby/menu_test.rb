@@ -12,7 +12,7 @@ class MenuTest < Minitest::Test
   FILE_SEPARATOR = 4
 
   def setup
-    @bar = TestHost.windows.fetch(:menu_bar)
+    @bar = ORVEN::Sketchup.get_menu_bar
     @file = M.get_sub_menu(@bar, FILE)
     @edit = M.get_sub_menu(@bar, EDIT)
   end
@@ -27,6 +27,7 @@ class MenuTest < Minitest::Test
   end
 
   def test_validity_and_the_null_menu
+    assert_equal TestHost.windows.fetch(:menu_bar), @bar, "the host's menu bar, as the library found it"
     assert M.is_valid?(@bar)
     refute M.is_valid?(TestHost.windows.fetch(:main)), "a window is not a menu"
     assert_raises(TypeError) { M.is_valid?(nil) }

@@ -6,4 +6,5 @@
 #include <winsim/windef.h>
 #include <winsim/windowsx.h>
 #include <winsim/winerror.h>
+#include <winsim/winreg.h>
 #include <winsim/winuser.h>

@@ -43,6 +43,8 @@ const std::vector<Check>& all_checks() {
       {"menu_items", check_menu_items},
       {"menu_item_text", check_menu_item_text},
       {"menu_loop", check_menu_loop},
+      {"show_state_queries", check_show_state_queries},
+      {"registry_keys", check_registry_keys},
   };
   return checks;
 }

@@ -49,3 +49,5 @@ Mismatches check_key_state_codes();
 Mismatches check_menu_items();
 Mismatches check_menu_item_text();
 Mismatches check_menu_loop();
+Mismatches check_show_state_queries();
+Mismatches check_registry_keys();

@@ -1,0 +1,94 @@
+// The host's main window and its parts as the library found them, and the state that the host
+// integration of ORVEN::Sketchup shares: one process-wide instance of each, written at set-up and
+// attach, read and changed by the window procedures, the observer registry and the module functions.
+#pragma once
+
+#include <cstdint>
+
+#include "core/ruby.hpp"
+#include "platform.hpp"
+
+namespace orven::host {
+
+constexpr int kContainerCount = 4;
+constexpr int kTrayPaneCount = 4;
+
+// What discovery found. A field that nothing matched stays null.
+struct HostWindows {
+  std::uint32_t process_id = 0;
+  HWND main = nullptr;
+  std::uint32_t main_thread_id = 0;
+  HINSTANCE module_instance = nullptr;
+  HMENU menu_bar = nullptr;  // the main window's menu bar at set-up, also while it is taken off
+  HWND viewport = nullptr;   // re-found by refresh_viewport when the host replaces its view
+  HWND status_bar = nullptr;
+  HWND scenes_bar = nullptr;
+  HWND scenes_tab_control = nullptr;
+  HWND containers[kContainerCount] = {};  // top, bottom, left, right
+  HWND tray_panes[kTrayPaneCount] = {};   // host versions 13 and later
+  std::uint32_t container_count = 0;      // docking containers met, also past the ones kept
+};
+
+// The host's own procedures of the windows the library has subclassed; null = not subclassed.
+struct SavedProcedures {
+  WNDPROC main = nullptr;
+  WNDPROC viewport = nullptr;
+  WNDPROC scenes_tab_control = nullptr;
+  WNDPROC status_bar = nullptr;
+  WNDPROC scenes_bar = nullptr;
+  WNDPROC containers[kContainerCount] = {};
+};
+
+// Window-state codes of the main window.
+enum WindowState : std::int32_t { kRestored = 0, kMinimized = 1, kMaximized = 2, kFullScreen = 3 };
+
+struct SketchupState {
+  std::int32_t window_state = kRestored;
+  bool menu_bar_set = true;
+  bool main_events = false;  // some observer defines a main-window callback
+  bool key_events = false;   // some observer defines a key callback
+  SavedProcedures saved;
+  HHOOK keyboard_hook_low_level = nullptr;
+  HHOOK keyboard_hook_thread = nullptr;
+  VALUE observers = Qnil;  // ObserverList: a registered global root from attach on
+  std::uint32_t observer_count = 0;
+  // Last transition of F1 and the two Windows keys, -1 = up.
+  std::int16_t f1_state = -1;
+  std::int16_t left_windows_key_state = -1;
+  std::int16_t right_windows_key_state = -1;
+  UINT pending_accelerator_command = 0;
+  UINT command_seen_while_menu_hidden = 0;
+  bool mouse_outside = true;  // the next viewport mouse move reports an enter
+  std::int32_t last_mouse_x = 0;
+  std::int32_t last_mouse_y = 0;
+  bool tab_button_up = true;  // the scenes tab control may see the next left-button release
+  bool container_filled[kContainerCount] = {};
+  bool container_visible[kContainerCount] = {};
+  std::uint32_t tray_pane_sizes[kTrayPaneCount] = {};  // 0 = none saved
+  bool attached = false;                               // from attach until detach, which runs once
+};
+
+extern HostWindows host_windows;
+extern SketchupState sketchup_state;
+
+// Discovery (discovery.cpp). find_main_window and find_parts run once, at set-up.
+void find_main_window();
+void find_parts();
+// The class of the host's view window for the running host version.
+const WCHAR* viewport_class_name();
+// If the stored viewport is no window any more, the main window's first direct child of the view class
+// (possibly none) becomes the viewport. Returns the viewport.
+HWND refresh_viewport();
+// The viewport's client area in screen coordinates, after a viewport refresh.
+RECT viewport_client_rect();
+// Whether a window whose parent's parent is the main window and which has WS_VISIBLE lies among the
+// descendants of `window`; and `extent` (screen coordinates) widened to hold every such window (a caller
+// that starts from an inverted rectangle gets their bounding box).
+bool has_visible_grandchild(HWND window);
+void widen_to_visible_grandchildren(HWND window, RECT& extent);
+
+// Attachment (attachment.cpp). Attach runs once at set-up; detach when the main window is destroyed.
+void attach();
+void detach();
+
+}  // namespace orven::host

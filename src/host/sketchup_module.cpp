@@ -1,0 +1,35 @@
+#include "host/sketchup_module.hpp"
+
+#include "core/bridge.hpp"
+#include "host/callback_names.hpp"
+#include "host/host_windows.hpp"
+#include "input/key_argument.hpp"
+
+namespace orven::host {
+
+void init_sketchup(VALUE root) {
+  using namespace methods;
+  intern_callback_names();
+  host_windows.process_id =
+      to_u32(protect([]() { return rb_funcallv(rb_mProcess, rb_intern("pid"), 0, nullptr); }));
+  find_main_window();
+  host_windows.module_instance =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(host_windows.main, GWLP_HINSTANCE));
+  host_windows.menu_bar = GetMenu(host_windows.main);
+  find_parts();
+  // The menu shortcuts are parsed with the key names.
+  input::build_key_name_tables();
+  attach();
+
+  VALUE m = protect([&]() { return rb_define_module_under(root, "Sketchup"); });
+  define_module_function<get_main_window>(m, "get_main_window");
+  define_module_function<get_menu_bar>(m, "get_menu_bar");
+  define_module_function<get_viewport>(m, "get_viewport");
+  define_module_function<get_status_bar>(m, "get_status_bar");
+  define_module_function<get_scenes_bar>(m, "get_scenes_bar");
+  define_module_function<get_toolbar_containers>(m, "get_toolbar_containers");
+  define_module_function<add_observer>(m, "add_observer");
+  define_module_function<remove_observer>(m, "remove_observer");
+}
+
+}  // namespace orven::host
