@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     units[i] = static_cast<WCHAR>(data[2 * i] | (data[2 * i + 1] << 8));
   }
   orven::AcceleratorTable table;
-  auto identity = [](const WCHAR* text, std::size_t length) { return WString(text, length); };
+  auto identity = [](const WCHAR* text, std::size_t length) { return orven::WString(text, length); };
   std::size_t start = 0;
   for (std::size_t i = 0; i <= units.size(); ++i) {
     if (i < units.size() && units[i] != WCHAR('\n')) continue;
