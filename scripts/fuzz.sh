@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the parsers of outside text for a fixed time each: the literal reader and the registry path
-# parser. Builds their libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) in
-# a build directory of its own and runs each from its committed seed corpus with a fixed seed. A crash
-# fails the script and leaves the input in the build directory.
+# Fuzzes the parsers of outside text for a fixed time each: the literal reader, the registry path parser
+# and the host's shortcut entries. Builds their libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) in a build directory of its own and runs each from its committed seed corpus
+# with a fixed seed. A crash fails the script and leaves the input in the build directory.
 #
 # Usage: scripts/fuzz.sh [seconds]      (default 30 per target; ORVEN_FUZZ_BUILD_DIR overrides build-fuzz/)
 set -euo pipefail
@@ -17,7 +17,7 @@ if ! command -v clang++ >/dev/null || [[ ! -e $(clang++ -print-file-name=libclan
 fi
 
 CC=clang CXX=clang++ cmake -S test/fuzz -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j2 --target literal_reader_fuzz registry_path_fuzz
+cmake --build "$build_dir" -j2 --target literal_reader_fuzz registry_path_fuzz shortcut_entries_fuzz
 
 # New inputs found during a run go to a scratch directory, never into the committed corpus.
 scratch=$(mktemp -d)
@@ -35,3 +35,4 @@ fuzz() {
 
 fuzz literal_reader_fuzz test/fuzz/corpus -dict=test/fuzz/literal.dict
 fuzz registry_path_fuzz test/fuzz/registry_path_corpus
+fuzz shortcut_entries_fuzz test/fuzz/shortcut_corpus

@@ -14,7 +14,7 @@ export ORVEN_CACHE_DIR=${ORVEN_CACHE_DIR:-$HOME/.cache/orven}
 
 bash scripts/setup.sh
 
-echo "== fuzzing the literal reader and the registry path parser"
+echo "== fuzzing the literal reader, the registry path parser and the shortcut entries"
 mkdir -p build
 if ! bash scripts/fuzz.sh 20 >build/fuzz.log 2>&1; then
   tail -40 build/fuzz.log

@@ -8,6 +8,7 @@
 #include "group/group_module.hpp"
 #include "host/sketchup_module.hpp"
 #include "input/keyboard_module.hpp"
+#include "system/menu_module.hpp"
 #include "system/midi_module.hpp"
 #include "system/registry_module.hpp"
 #include "system/system_modules.hpp"
@@ -29,7 +30,7 @@ ORVEN_ENTRY void orven_init(void) {
     // ORVEN::Cursor comes here, before ORVEN::DLL.
     orven::system::init_dll(root);
     orven::input::init_keyboard(root);
-    // ORVEN::Menu comes here, before ORVEN::MIDI.
+    orven::system::init_menu(root);
     orven::system::init_midi(root);
     orven::system::init_registry(root);
     orven::system::init_screen(root);

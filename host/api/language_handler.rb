@@ -7,6 +7,8 @@ class LanguageHandler
   def initialize(strings_file_name)
     @strings_file_name = HostStandIn::Check.string(strings_file_name, "strings file name").dup
     @strings = HostStandIn.translations
+    # The hosts up to version 13 run Ruby 1.8, whose Hash finds a key by its value with `index`.
+    @strings.define_singleton_method(:index) { |value| key(value) } if HostStandIn.major_version <= 13
   end
 
   # The translation of key, or key itself when there is none.

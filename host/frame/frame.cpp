@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "menu_bar.hpp"
 #include "message_log.hpp"
 
 namespace host {
@@ -111,11 +112,17 @@ Frame build_frame(int version) {
 
   Frame frame;
   frame.version = version;
+  MenuBar bar = build_menu_bar(version);
   frame.main =
       CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
-                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1280, 960, nullptr, nullptr,
+                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1280, 960, nullptr, bar.menu,
                       GetModuleHandleW(nullptr), nullptr);
-  if (frame.main == nullptr) return frame;
+  if (frame.main == nullptr) {
+    DestroyMenu(bar.menu);
+    return frame;
+  }
+  frame.menu_bar = bar.menu;
+  frame.shortcuts = std::move(bar.shortcuts);
 
   const RECT sides[] = {{0, 0, kWidth, kBar},
                         {0, kHeight - kStatus - kBar, kWidth, kHeight - kStatus},

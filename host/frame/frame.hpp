@@ -1,6 +1,7 @@
 // The host's main window and its parts, as the host application builds them for a major version.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform.hpp"
@@ -10,6 +11,8 @@ namespace host {
 struct Frame {
   int version = 0;
   HWND main = nullptr;
+  HMENU menu_bar = nullptr;
+  std::vector<std::string> shortcuts;  // what the host's Sketchup.get_shortcuts answers
   HWND viewport = nullptr;
   HWND status_bar = nullptr;
   HWND scenes_bar = nullptr;

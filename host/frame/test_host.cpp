@@ -39,6 +39,7 @@ VALUE windows(VALUE) {
     protect([&]() { return rb_hash_aset(hash, ID2SYM(rb_intern(key)), value); });
   };
   put("main", from_handle_or_nil(frame.main));
+  put("menu_bar", from_handle_or_nil(frame.menu_bar));
   put("viewport", from_handle_or_nil(frame.viewport));
   put("status_bar", from_handle_or_nil(frame.status_bar));
   put("scenes_bar", from_handle_or_nil(frame.scenes_bar));
@@ -51,7 +52,20 @@ VALUE windows(VALUE) {
   return hash;
 }
 
-// TestHost.boot(version: 17): defines the host's Ruby API for that major version and builds its frame.
+// The shortcuts the host's menu bar shows, as the host lists them.
+VALUE menu_bar_shortcuts() {
+  VALUE list = protect([]() { return rb_ary_new(); });
+  for (const std::string& entry : frame.shortcuts) {
+    protect(
+        [&]() { return rb_ary_push(list, rb_utf8_str_new(entry.data(), static_cast<long>(entry.size()))); });
+  }
+  return list;
+}
+
+// TestHost.boot(version: 17, shortcuts: nil, translations: nil): defines the host's Ruby API for that
+// major version and builds its frame. The host reports `shortcuts` (Strings "combination<tab>menu path")
+// instead of those its menu bar shows, and its language handlers translate with `translations` (English
+// text to translation).
 VALUE boot(int argc, const VALUE* argv, VALUE self) {
   orven::check_argc(argc, 1, 1);
   if (booted) orven::raise_error(rb_eRuntimeError, "the host is already booted");
@@ -67,9 +81,14 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
   VALUE version_string = protect([&]() { return rb_str_new_cstr(full_version.c_str()); });
   orven::funcall(stand_in, rb_intern("version="), version_string);
 
+  VALUE shortcuts = protect([&]() { return rb_hash_aref(argv[0], ID2SYM(rb_intern("shortcuts"))); });
+  VALUE translations = protect([&]() { return rb_hash_aref(argv[0], ID2SYM(rb_intern("translations"))); });
+  if (!NIL_P(translations)) orven::funcall(stand_in, rb_intern("translations="), translations);
+  if (!NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), shortcuts);
+
   frame = host::build_frame(major);
-  if (frame.main == nullptr)
-    orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
+  if (frame.main == nullptr) orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
+  if (NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), menu_bar_shortcuts());
   booted = true;
   return windows(self);
 }
@@ -108,6 +127,13 @@ VALUE post_message(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
   BOOL posted = PostMessageW(to_window(window), orven::to_u32(message), orven::to_u64(wparam),
                              static_cast<LPARAM>(orven::to_i64(lparam)));
   return orven::from_bool(posted == TRUE);
+}
+
+// TestHost.track_popup_menu(window, menu, flags): the menu loop of a shortcut menu owned by `window`, as
+// a right click opens it; keys posted before it drive it. TrackPopupMenu's result.
+VALUE track_popup_menu(VALUE, VALUE window, VALUE menu, VALUE flags) {
+  HMENU handle = reinterpret_cast<HMENU>(orven::to_handle(menu));
+  return orven::from_i32(TrackPopupMenu(handle, orven::to_u32(flags), 0, 0, 0, to_window(window), nullptr));
 }
 
 // The host's own actions on its frame.
@@ -411,6 +437,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<clear_received>(test_host, "clear_received");
     orven::define_module_function<send_message>(test_host, "send_message");
     orven::define_module_function<post_message>(test_host, "post_message");
+    orven::define_module_function<track_popup_menu>(test_host, "track_popup_menu");
     orven::define_module_function<dock_toolbar>(test_host, "dock_toolbar");
     orven::define_module_function<set_cursor_pos>(test_host, "set_cursor_pos");
     orven::define_module_function<send_repeatedly>(test_host, "send_repeatedly");

@@ -243,6 +243,9 @@ inline bool to_bool(VALUE value) {
 // Handles cross as non-negative Integers; nil stands for the null handle where a method allows it.
 std::uintptr_t to_handle(VALUE value);
 std::uintptr_t to_handle_or_null(VALUE value);
+// A menu handle argument: nil is the null menu; any other handle must name a live menu, or TypeError
+// "Given handle does not reference a valid menu!" is raised.
+HMENU to_menu(VALUE value);
 
 VALUE from_i32(std::int32_t value);
 VALUE from_u32(std::uint32_t value);

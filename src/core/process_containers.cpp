@@ -12,7 +12,7 @@ WindowSet ignored_dialogs;
 WindowSet ignored_toolbars;
 std::vector<const WCHAR*> tray_titles_english;
 std::vector<WString> tray_titles_translated;
-std::map<AcceleratorKey, UINT> accelerator_table;
+AcceleratorTable accelerator_table;
 WindowSet hidden_trays;
 WindowSet hidden_sliders;
 std::map<UINT_PTR, PendingPost> pending_posts;

@@ -10,28 +10,10 @@
 #include <vector>
 
 #include "core/ruby.hpp"
+#include "host/accelerator_key.hpp"
 #include "platform.hpp"
 
 namespace orven {
-
-// A key combination of the host's menu shortcuts.
-struct AcceleratorKey {
-  std::uint8_t control;
-  std::uint8_t alt;
-  std::uint8_t shift;
-  std::int32_t virtual_key;
-
-  bool operator<(const AcceleratorKey& other) const {
-    if (control != other.control) return control < other.control;
-    if (alt != other.alt) return alt < other.alt;
-    if (shift != other.shift) return shift < other.shift;
-    return virtual_key < other.virtual_key;
-  }
-  bool operator==(const AcceleratorKey& other) const {
-    return control == other.control && alt == other.alt && shift == other.shift &&
-           virtual_key == other.virtual_key;
-  }
-};
 
 // An observer event deferred to a one-shot timer, with the pre event's arguments.
 struct PendingPost {
@@ -66,7 +48,7 @@ extern std::vector<const WCHAR*> tray_titles_english;
 extern std::vector<WString> tray_titles_translated;
 
 // Host menu commands by key combination.
-extern std::map<AcceleratorKey, UINT> accelerator_table;
+extern AcceleratorTable accelerator_table;
 
 extern WindowSet hidden_trays;
 extern WindowSet hidden_sliders;

@@ -74,6 +74,26 @@ class TestHostTest < Minitest::Test
     assert_equal toolbars.sort, notes.last(2).map(&:last).sort
   end
 
+  def test_the_host_reports_the_shortcuts_of_its_menu_bar
+    shortcuts = Sketchup.get_shortcuts
+    assert_includes shortcuts, "Ctrl+Z\tEdit/Undo"
+    assert_includes shortcuts, "P\tTools/Push/Pull"
+    assert shortcuts.all? { |entry| entry.count("\t") == 1 }, shortcuts.inspect
+  end
+
+  # The boot options stand for the user's own shortcuts and the host's language; hosts up to 13 run a
+  # Ruby whose Hash answers `index`.
+  def test_boot_with_shortcuts_and_translations
+    output, ok = OrvenTest.run_ruby(<<~RUBY)
+      require "test_host"
+      TestHost.boot(version: 13, shortcuts: ["Strg+Z\\tEdit/Undo"], translations: { "Ctrl" => "Strg" })
+      strings = LanguageHandler.new("Localizable.strings").instance_variable_get(:@strings)
+      p Sketchup.get_shortcuts, strings.index("Strg"), strings.key("Strg")
+    RUBY
+    assert ok, output
+    assert_equal %(["Strg+Z\\tEdit/Undo"]\n"Ctrl"\n"Ctrl"\n), output
+  end
+
   def test_pump_rejects_negative_time
     assert_raises(ArgumentError) { TestHost.pump(-1) }
     TestHost.pump(25)
