@@ -56,7 +56,7 @@ struct SketchupState {
   std::int16_t f1_state = -1;
   std::int16_t left_windows_key_state = -1;
   std::int16_t right_windows_key_state = -1;
-  UINT pending_accelerator_command = 0;
+  WPARAM pending_accelerator_command = 0;
   UINT command_seen_while_menu_hidden = 0;
   bool mouse_outside = true;  // the next viewport mouse move reports an enter
   std::int32_t last_mouse_x = 0;

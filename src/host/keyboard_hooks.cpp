@@ -3,6 +3,7 @@
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
 #include "core/process_containers.hpp"
+#include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
 #include "host/observers.hpp"
@@ -66,11 +67,13 @@ bool is_down(int vk) {
 // A shortcut pressed while the menu bar is off the window: its command is sent in 10 ms unless the host
 // carries it out by itself meanwhile.
 void replay_shortcut_later(WPARAM vk) {
-  AcceleratorKey key{is_down(VK_CONTROL), is_down(VK_MENU), is_down(VK_SHIFT), static_cast<std::int32_t>(vk)};
-  auto found = accelerator_table.find(key);
-  if (found == accelerator_table.end()) return;
+  std::uint64_t command = 0;
+  if (!find_accelerator(is_down(VK_CONTROL), is_down(VK_MENU), is_down(VK_SHIFT), static_cast<std::int32_t>(vk),
+                        command)) {
+    return;
+  }
   SketchupState& s = sketchup_state;
-  s.pending_accelerator_command = found->second;
+  s.pending_accelerator_command = command;
   s.command_seen_while_menu_hidden = 0;
   SetTimer(nullptr, 0, kReplayDelayMs, &replay_timer_procedure);
 }

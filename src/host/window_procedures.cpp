@@ -2,6 +2,7 @@
 
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
+#include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
 #include "host/observers.hpp"
@@ -67,7 +68,8 @@ void menu_bar_maybe_changed() {
   bool present = GetMenu(host_windows.main) != nullptr;
   if (present == s.menu_bar_set) return;
   s.menu_bar_set = present;
-  // The accelerator table of the host's menu shortcuts is rebuilt here when the menu bar goes.
+  // While the menu bar is off, the keyboard hook carries out the host's menu shortcuts itself.
+  if (!present) rebuild_accelerator_table();
   if (s.main_events) {
     notify_and_post_flag(callbacks.swo_on_menu_bar_changed, callbacks.swo_on_post_menu_bar_changed, present);
   }
