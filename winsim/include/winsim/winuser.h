@@ -812,6 +812,8 @@ BOOL WINAPI GetCursorPos(LPPOINT lpPoint);
 
 extern "C" {
 int WINAPI GetSystemMetrics(int nIndex);
+}  // extern "C"
+
 // ---- Hooks, mouse input, capture and the cursor --------------------------------------------------
 #define WH_KEYBOARD 2
 #define WH_KEYBOARD_LL 13
@@ -929,6 +931,8 @@ BOOL WINAPI SetCursorPos(int X, int Y);
 BOOL WINAPI ClipCursor(const RECT* lpRect);
 BOOL WINAPI GetClipCursor(LPRECT lpRect);
 HWND WINAPI WindowFromPoint(POINT Point);
+}  // extern "C"
+
 // ---- Menus -----------------------------------------------------------------------------------
 #define MF_INSERT 0x00000000
 #define MF_CHANGE 0x00000080

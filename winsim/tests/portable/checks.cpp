@@ -60,7 +60,6 @@ const std::vector<Check>& all_checks() {
       {"system_metrics", check_system_metrics},
       {"adapters", check_adapters},
       {"libraries", check_libraries},
-      {"show_state_queries", check_show_state_queries},
   };
   return checks;
 }

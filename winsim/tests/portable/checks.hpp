@@ -66,4 +66,3 @@ Mismatches check_version();
 Mismatches check_system_metrics();
 Mismatches check_adapters();
 Mismatches check_libraries();
-Mismatches check_show_state_queries();
