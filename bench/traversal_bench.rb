@@ -36,50 +36,42 @@ module TraversalBench
     outer
   end
 
-  # The plain-Ruby traversal: every face's vertex positions in model space.
-  def plain_vertices(entities, transformation, out = [])
+  # The plain-Ruby traversal: every face with its accumulated transformation, in the order met.
+  def each_face(entities, transformation, &block)
     entities.each do |e|
       if e.is_a?(Sketchup::Face)
-        e.vertices.each { |v| out << v.position.transform!(transformation) }
+        yield e, transformation
       elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
-        plain_vertices(e.definition.entities, transformation * e.transformation, out)
+        each_face(e.definition.entities, transformation * e.transformation, &block)
       end
     end
+  end
+
+  def plain_vertices(entities, transformation)
+    out = []
+    each_face(entities, transformation) { |f, t| f.vertices.each { |v| out << v.position.transform!(t) } }
     out
   end
 
-  def plain_bounds(entities, transformation, box = Geom::BoundingBox.new)
-    entities.each do |e|
-      if e.is_a?(Sketchup::Face)
-        e.vertices.each { |v| box.add(v.position.transform!(transformation)) }
-      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
-        plain_bounds(e.definition.entities, transformation * e.transformation, box)
-      end
-    end
+  def plain_bounds(entities, transformation)
+    box = Geom::BoundingBox.new
+    each_face(entities, transformation) { |f, t| f.vertices.each { |v| box.add(v.position.transform!(t)) } }
     box
   end
 
-  def plain_meshes(entities, transformation, out = [])
-    entities.each do |e|
-      if e.is_a?(Sketchup::Face)
-        mesh = e.mesh.transform!(transformation)
-        (1..mesh.count_polygons).each { |j| out << mesh.polygon_points_at(j) }
-      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
-        plain_meshes(e.definition.entities, transformation * e.transformation, out)
-      end
+  def plain_meshes(entities, transformation)
+    out = []
+    each_face(entities, transformation) do |f, t|
+      mesh = f.mesh.transform!(t)
+      (1..mesh.count_polygons).each { |j| out << mesh.polygon_points_at(j) }
     end
     out
   end
 
   # Every face with its accumulated transformation, for the floor.
-  def faces_with_placement(entities, transformation, out = [])
-    entities.each do |e|
-      if e.is_a?(Sketchup::Face)
-        out << [e, transformation]
-      elsif e.is_a?(Sketchup::Group) || e.is_a?(Sketchup::ComponentInstance)
-        faces_with_placement(e.definition.entities, transformation * e.transformation, out)
-      end
-    end
+  def faces_with_placement(entities, transformation)
+    out = []
+    each_face(entities, transformation) { |f, t| out << [f, t] }
     out
   end
 

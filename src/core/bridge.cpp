@@ -126,9 +126,8 @@ std::uint64_t to_u64(VALUE value) {
 }
 
 double to_double(VALUE value) {
-  if (RB_FLOAT_TYPE_P(value)) return rb_float_value(value);
-  if (FIXNUM_P(value)) return static_cast<double>(FIX2LONG(value));
-  return protect([&]() -> double { return raw::to_double(value); });
+  if (RB_FLOAT_TYPE_P(value) || FIXNUM_P(value)) return raw::to_double(value);
+  return protect([&]() -> double { return rb_num2dbl(value); });
 }
 
 double to_f(VALUE value) {

@@ -57,9 +57,17 @@ Rgba to_rgba(VALUE value) {
   return c;
 }
 
-VALUE make_point(Vec3 v) {
+namespace {
+
+VALUE make_coordinates(VALUE klass, Vec3 v) {
   VALUE args[3] = {DBL2NUM(v.x), DBL2NUM(v.y), DBL2NUM(v.z)};
-  return rb_class_new_instance(3, args, host_api.point3d);
+  return rb_class_new_instance(3, args, klass);
+}
+
+}  // namespace
+
+VALUE make_point(Vec3 v) {
+  return make_coordinates(host_api.point3d, v);
 }
 
 VALUE new_point(Vec3 v) {
@@ -67,10 +75,7 @@ VALUE new_point(Vec3 v) {
 }
 
 VALUE new_vector(Vec3 v) {
-  return protect([&]() {
-    VALUE args[3] = {DBL2NUM(v.x), DBL2NUM(v.y), DBL2NUM(v.z)};
-    return rb_class_new_instance(3, args, host_api.vector3d);
-  });
+  return protect([&]() { return make_coordinates(host_api.vector3d, v); });
 }
 
 VALUE new_transformation(const Mat4& m) {

@@ -117,6 +117,13 @@ module Sweep
       klass.allocate
     end
 
+    # Host and library classes whose objects the sweep also passes allocated but never initialised.
+    UNINITIALISED = %w[
+      Geom::Point3d Geom::Vector3d Geom::Transformation Geom::BoundingBox Geom::PolygonMesh Sketchup::Color
+      Sketchup::Group Sketchup::Face Sketchup::Edge Sketchup::Text Sketchup::ComponentInstance Sketchup::Camera
+      ORVEN::MultiLineText
+    ].freeze
+
     HOSTILE = {
       "nil" => -> { nil }, "true" => -> { true }, "false" => -> { false },
       "0" => -> { 0 }, "-1" => -> { -1 }, "2**31-1" => -> { 2**31 - 1 }, "2**31" => -> { 2**31 },
@@ -157,24 +164,11 @@ module Sweep
       "Struct" => -> { Struct.new(:x, :y, :z).new(1, 2, 3) }, "Time" => -> { Time.at(0) },
       "Point3d" => -> { Geom::Point3d.new(1, 2, 3) }, "Vector3d zero" => -> { Geom::Vector3d.new(0, 0, 0) },
       "Point3d NaN" => -> { Geom::Point3d.new(Float::NAN, 0, 0) },
-      "uninitialised Point3d" => -> { allocated("Geom::Point3d") },
-      "uninitialised Vector3d" => -> { allocated("Geom::Vector3d") },
-      "uninitialised Transformation" => -> { allocated("Geom::Transformation") },
-      "uninitialised BoundingBox" => -> { allocated("Geom::BoundingBox") },
-      "uninitialised PolygonMesh" => -> { allocated("Geom::PolygonMesh") },
-      "uninitialised Color" => -> { allocated("Sketchup::Color") },
-      "uninitialised Group" => -> { allocated("Sketchup::Group") },
-      "uninitialised Face" => -> { allocated("Sketchup::Face") },
-      "uninitialised Edge" => -> { allocated("Sketchup::Edge") },
-      "uninitialised Text" => -> { allocated("Sketchup::Text") },
-      "uninitialised ComponentInstance" => -> { allocated("Sketchup::ComponentInstance") },
-      "uninitialised Camera" => -> { allocated("Sketchup::Camera") },
-      "uninitialised MultiLineText" => -> { allocated("ORVEN::MultiLineText") },
       "deleted Group" => -> { erased(box_group) }, "deleted Face" => -> { erased(face) },
       "deleted ComponentInstance" => -> { erased(component_instance) }, "deleted Text" => -> { erased(text_note) },
       "Array of deleted Groups" => -> { [erased(box_group), erased(box_group)] },
       "singular Transformation" => -> { Geom::Transformation.scaling(0) }
-    }.freeze
+    }.merge(UNINITIALISED.to_h { |name| ["uninitialised #{name.split('::').last}", -> { allocated(name) }] }).freeze
 
     # Values that methods usually accept: the sweep looks among them for argument lists that a method
     # takes without raising, then replaces one argument at a time with a hostile value.
