@@ -62,6 +62,16 @@ VALUE menu_bar_shortcuts() {
   return list;
 }
 
+// The host closes its main window when it ends, after the scripts' own at_exit blocks (this one is
+// registered when the stand-in loads, before any script's), so the window's WM_DESTROY reaches whoever
+// subclassed it and the library gives back its procedures and hooks. (Left in place, a global keyboard
+// hook of an ended process stalls every key of the other processes under Wine.)
+void close_frame(VALUE) {
+  if (!booted) return;
+  if (IsWindow(frame.main)) DestroyWindow(frame.main);
+  if (IsWindow(frame.helper)) DestroyWindow(frame.helper);
+}
+
 // TestHost.boot(version: 17, shortcuts: nil, translations: nil): defines the host's Ruby API for that
 // major version and builds its frame. The host reports `shortcuts` (Strings "combination<tab>menu path")
 // instead of those its menu bar shows, and its language handlers translate with `translations` (English
@@ -430,6 +440,7 @@ VALUE bridge_check_argc(VALUE, VALUE argc, VALUE lo, VALUE hi) {
 ORVEN_EXPORT void Init_test_host(void) {
   guarded([]() -> VALUE {
     VALUE test_host = rb_define_module("TestHost");
+    rb_set_end_proc(close_frame, Qnil);
     orven::define_module_function<boot>(test_host, "boot");
     orven::define_module_function<pump>(test_host, "pump");
     orven::define_module_function<windows>(test_host, "windows");

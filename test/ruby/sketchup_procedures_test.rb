@@ -6,6 +6,7 @@ OrvenTest.boot(version: 17)
 # host, events posted 10 ms after the host has handled a message, mouse enter, move and leave, the wheel,
 # toolbar containers filling and emptying, and the key arguments.
 class SketchupProceduresTest < Minitest::Test
+  include OrvenTest
   S = ORVEN::Sketchup
   K = ORVEN::Keyboard
   WM_SIZE = 0x0005
@@ -101,7 +102,7 @@ class SketchupProceduresTest < Minitest::Test
     assert_equal [[:swo_on_caption_changed, caption]], @events
     GC.start
     GC.compact if GC.respond_to?(:compact)
-    TestHost.pump(10)
+    pump_until { @events.size > 1 }
     assert_equal [[:swo_on_caption_changed, caption], [:swo_on_post_caption_changed, caption]], @events
   end
 
@@ -163,12 +164,13 @@ class SketchupProceduresTest < Minitest::Test
     TestHost.dock_toolbar(2)
     TestHost.send_message(container, WM_SIZE, 0, (200 << 16) | 40) # the host makes room for it
     assert_empty @events
-    TestHost.pump(10)
+    pump_until { @events.size > 1 }
     assert_equal [[:swo_on_toolbar_container_filled, 3], [:swo_on_post_toolbar_container_filled, 3]], @events
     @events.clear
     TestHost.close_toolbars(2)
     TestHost.send_message(container, WM_SIZE, 0, 40)
-    TestHost.pump(10)
+    assert_empty @events
+    pump_until { @events.size > 1 }
     assert_equal [[:swo_on_toolbar_container_emptied, 3], [:swo_on_post_toolbar_container_emptied, 3]], @events
   end
 
@@ -214,7 +216,7 @@ class SketchupProceduresTest < Minitest::Test
     click
     key(0x42, 0x30)
     TestHost.set_window_text(@windows[:main], "stressed")
-    TestHost.pump(10)
+    pump_until { @events.size > 3 }
     GC.stress = false
     key(0x42, 0x30, KEYUP)
     assert_equal [[:swp_on_lbutton_down, 5, 6], [:swp_on_key_down, "b", 0x42, "b"],

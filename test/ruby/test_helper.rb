@@ -1,5 +1,8 @@
 # Shared by the Ruby tests. A test file boots the host version it needs, then loads the library, exactly
 # as the host would; the library initialises once per process, so each file runs in a process of its own.
+# The host stand-in first: it closes its main window when the process ends, which must come after the
+# tests that minitest runs at exit.
+require "test_host"
 require "minitest/autorun"
 require "rbconfig"
 require "open3"
@@ -14,7 +17,6 @@ module OrvenTest
     if @booted_version
       raise "this process runs host version #{@booted_version}, not #{version}" unless @booted_version == version
     else
-      require "test_host"
       TestHost.boot(version: version)
       @booted_version = version
     end
@@ -34,5 +36,17 @@ module OrvenTest
   def self.run_ruby(code)
     output, status = Open3.capture2e(*ruby_command, "-e", code)
     [output, status.success?]
+  end
+
+  # Runs the host's message loop 10 ms at a time until the block answers true; fails after `limit` ms.
+  # Windows fires a timer at its period or later, never sooner, and later still on a busy machine, so a
+  # test that waits for a timer's work waits for the work, not for the period.
+  def pump_until(limit = 3000)
+    waited = 0
+    until yield
+      flunk "not within #{limit} ms" if waited >= limit
+      TestHost.pump(10)
+      waited += 10
+    end
   end
 end

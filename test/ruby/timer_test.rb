@@ -5,6 +5,7 @@ OrvenTest.boot
 # loop over virtual time on the simulation and real time under Wine, so the tests wait for what they
 # expect instead of counting on a time.
 class TimerTest < Minitest::Test
+  include OrvenTest
   T = ORVEN::Timer
 
   def setup
@@ -20,16 +21,6 @@ class TimerTest < Minitest::Test
     id = T.start(elapse, repeat, &block)
     @started << id
     id
-  end
-
-  # Runs the message loop 10 ms at a time until the block answers true; fails after `limit` ms.
-  def pump_until(limit = 3000)
-    waited = 0
-    until yield
-      flunk "not within #{limit} ms" if waited >= limit
-      TestHost.pump(10)
-      waited += 10
-    end
   end
 
   def test_the_module_functions_and_their_arities
