@@ -43,11 +43,15 @@ module Bench
   # Runs `candidates` (name => callable, the first one being what the others are compared with) for
   # ROUNDS rounds. Returns name => { time: median seconds per call, ratio: [median, low, high] of the
   # first candidate's time over this one's... } as "first / other" (above 1: the first is slower).
-  def compare(candidates)
-    batches = candidates.transform_values { |c| batch_for(c) }
+  # `setup` (name => callable) puts the state a candidate needs in place before each of its timings.
+  def compare(candidates, setup: {})
+    batches = candidates.to_h { |name, c| setup[name]&.call; [name, batch_for(c)] }
     times = Hash.new { |h, k| h[k] = [] }
     ROUNDS.times do
-      candidates.each { |name, callable| times[name] << time_per_call(batches[name], &callable) }
+      candidates.each do |name, callable|
+        setup[name]&.call
+        times[name] << time_per_call(batches[name], &callable)
+      end
     end
     first = candidates.keys.first
     candidates.keys.to_h do |name|

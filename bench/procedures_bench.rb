@@ -1,62 +1,72 @@
-# Side-by-side timing of the viewport procedure. Not a test: it prints microseconds per event and ratios.
+# The viewport procedure side by side with what it cannot do without. Not a test: it prints times and
+# ratios.
 #
-#   ruby -I build/ruby bench/procedures_bench.rb [events per measurement, default 200000]
+#   ruby -I build/ruby bench/procedures_bench.rb
 #
 # 1. One mouse move over the viewport delivered to one Ruby observer, against the floor: the same Ruby
 #    method called from C with the same arguments.
 # 2. A mouse move that no observer wants (the viewport is listened to for clicks only), against the host's
 #    own procedure alone (nobody listens: the viewport is not subclassed).
+require_relative "bench_helper"
 require "test_host"
 TestHost.boot(version: 17)
 require "orvenlib27_win64"
 
-COUNT = (ARGV[0] || 200_000).to_i
-WM_MOUSEMOVE = 0x0200
-VIEWPORT = TestHost.windows[:viewport]
-LPARAM = (40 << 16) | 30
+module ProceduresBench
+  WM_MOUSEMOVE = 0x0200
+  LPARAM = (40 << 16) | 30
+  EVENTS = 100 # per timed call: the loops run in C, so a call times EVENTS events
 
-# It keeps the move from the host, so that the delivery alone is timed.
-class MoveObserver
-  def swp_on_mouse_move(_x, _y)
-    1
+  # It keeps the move from the host, so that the delivery alone is timed.
+  class MoveObserver
+    def swp_on_mouse_move(_x, _y)
+      1
+    end
+  end
+
+  class ClickObserver
+    def swp_on_lbutton_down(_x, _y)
+      nil
+    end
+  end
+
+  module_function
+
+  OBSERVERS = [MoveObserver.new, ClickObserver.new].freeze
+
+  # Only `observer` (or nobody) listens.
+  def listen_with(observer)
+    (OBSERVERS - [observer]).each { |o| ORVEN::Sketchup.remove_observer(o) }
+    return unless observer && ORVEN::Sketchup.add_observer(observer)
+
+    moves # the first move after the viewport is subclassed is an enter
+  end
+
+  def moves
+    TestHost.send_repeatedly(TestHost.windows[:viewport], WM_MOUSEMOVE, 0, LPARAM, EVENTS)
+  end
+
+  def run
+    move_observer, click_observer = OBSERVERS
+    delivered = Bench.compare(
+      { "mouse move to one observer" => -> { moves },
+        "same method called from C (floor)" =>
+          -> { TestHost.call_repeatedly(move_observer, :swp_on_mouse_move, EVENTS, 30, 40) } },
+      setup: { "mouse move to one observer" => -> { listen_with(move_observer) } }
+    )
+    unwanted = Bench.compare(
+      { "mouse move no observer wants" => -> { moves }, "host's procedure alone" => -> { moves } },
+      setup: { "mouse move no observer wants" => -> { listen_with(click_observer) },
+               "host's procedure alone" => -> { listen_with(nil) } }
+    )
+    listen_with(nil)
+    [["one viewport mouse move, #{EVENTS} per call", delivered],
+     ["a mouse move nobody wants, #{EVENTS} per call", unwanted]].each { |title, r| Bench.report(title, r) }
+    [Bench.summary_row("viewport mouse move to one observer vs the method called from C", delivered,
+                       "same method called from C (floor)"),
+     Bench.summary_row("viewport mouse move nobody wants vs the host's procedure alone", unwanted,
+                       "host's procedure alone")]
   end
 end
 
-class ClickObserver
-  def swp_on_lbutton_down(_x, _y)
-    nil
-  end
-end
-
-def microseconds_per_event
-  best = Float::INFINITY
-  3.times do
-    t = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-    yield
-    best = [best, Process.clock_gettime(Process::CLOCK_MONOTONIC) - t].min
-  end
-  best * 1e6 / COUNT
-end
-
-def moves
-  TestHost.send_repeatedly(VIEWPORT, WM_MOUSEMOVE, 0, LPARAM, COUNT)
-end
-
-host_alone = microseconds_per_event { moves }
-
-observer = MoveObserver.new
-ORVEN::Sketchup.add_observer(observer)
-moves # the first move after attach is an enter
-delivered = microseconds_per_event { moves }
-floor = microseconds_per_event { TestHost.call_repeatedly(observer, :swp_on_mouse_move, COUNT, 30, 40) }
-ORVEN::Sketchup.remove_observer(observer)
-
-ORVEN::Sketchup.add_observer(ClickObserver.new)
-unwanted = microseconds_per_event { moves }
-
-puts format("%-52s %8.3f us", "mouse move to one observer", delivered)
-puts format("%-52s %8.3f us", "same method called from C (floor)", floor)
-puts format("%-52s %8.2f", "  ratio", delivered / floor)
-puts format("%-52s %8.3f us", "mouse move no observer wants", unwanted)
-puts format("%-52s %8.3f us", "host's procedure alone", host_alone)
-puts format("%-52s %8.2f", "  ratio", unwanted / host_alone)
+ProceduresBench.run if $PROGRAM_NAME == __FILE__

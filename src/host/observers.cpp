@@ -44,22 +44,16 @@ void deliver_error(VALUE observer, ID failed, VALUE exception) noexcept {
   if (!handled) report_callback_error(exception);
 }
 
-// Calls `callback` on one observer if it responds, with fresh copies of the String arguments. True when
-// it returned exactly the Integer 1.
-bool call_observer(VALUE observer, ID callback, int argc, const VALUE* argv) noexcept {
-  VALUE result = Qnil;
+// Calls `callback` (swo_activate or swo_deactivate) on one observer if it responds, with the same
+// protection as an event.
+void call_observer(VALUE observer, ID callback) noexcept {
   rescue_callback(
       [&]() {
-        result = protect([&]() -> VALUE {
-          if (!responds(observer, callback)) return Qnil;
-          VALUE own[kMaxArguments];
-          for (int i = 0; i < argc; ++i)
-            own[i] = RB_TYPE_P(argv[i], T_STRING) ? rb_str_dup(argv[i]) : argv[i];
-          return rb_funcallv(observer, callback, argc, own);
+        protect([&]() {
+          return responds(observer, callback) ? rb_funcallv(observer, callback, 0, nullptr) : Qnil;
         });
       },
       [&](VALUE exception) { deliver_error(observer, callback, exception); });
-  return result == INT2FIX(1);
 }
 
 std::uint32_t live_count() {
@@ -67,58 +61,103 @@ std::uint32_t live_count() {
                   static_cast<std::uint32_t>(RARRAY_LEN(sketchup_state.observers)));
 }
 
+// The live list is never changed in place: adding or removing puts a new Array in its place, so a pass
+// keeps the Array it started with as its snapshot without copying it.
+void replace_observer_list(VALUE list) {
+  sketchup_state.observers = list;
+  sketchup_state.observer_count = static_cast<std::uint32_t>(RARRAY_LEN(list));
+}
+
+// One pass of notify_observers, run inside protect: is anybody listening (one respond_to? per observer
+// and nothing else when nobody is), the pass's own copies of String arguments, then the calls over the
+// snapshot. An exception leaves `stage` and `next` where the pass goes on from. The snapshot is the list
+// as the pass found it: the live list is replaced, never changed, when observers come and go.
+struct Pass {
+  enum class Stage { scan, copy, call, done };
+  ID callback;
+  int argc;
+  const VALUE* argv;
+  VALUE snapshot;
+  std::uint32_t count;
+  Stage stage = Stage::scan;
+  std::uint32_t next = 0;
+  VALUE current = Qnil;
+  bool consumed = false;
+  VALUE arguments[kMaxArguments] = {};
+
+  void run() {
+    bool asked = false;  // whether observer `next` has just said that it responds
+    if (stage == Stage::scan) {
+      while (next < count && !responds(rb_ary_entry(snapshot, next), callback))
+        ++next;
+      stage = next < count ? Stage::copy : Stage::done;
+      asked = true;
+    }
+    if (stage == Stage::copy) {
+      for (int i = 0; i < argc; ++i)
+        arguments[i] = RB_TYPE_P(argv[i], T_STRING) ? rb_str_dup(argv[i]) : argv[i];
+      stage = Stage::call;
+    }
+    if (stage != Stage::call) return;
+    // The observers before the first listener found said no, and no Ruby code has run since: the calls
+    // start at that listener without asking it again.
+    VALUE own[kMaxArguments];
+    while (next < count) {
+      current = rb_ary_entry(snapshot, next++);
+      if (!asked && (!is_registered(current) || !responds(current, callback))) continue;
+      asked = false;
+      for (int i = 0; i < argc; ++i)
+        own[i] = RB_TYPE_P(arguments[i], T_STRING) ? rb_str_dup(arguments[i]) : arguments[i];
+      if (rb_funcallv(current, callback, argc, own) == INT2FIX(1)) consumed = true;
+    }
+    stage = Stage::done;
+  }
+
+  // Where the pass goes on after `exception`: a respond_to? that raised while looking for a listener is
+  // left to that observer's own call; an argument that could not be copied ends the pass, reported; an
+  // observer's exception goes to its error path.
+  void failed(VALUE exception) {
+    switch (stage) {
+      case Stage::scan:
+        stage = Stage::copy;
+        break;
+      case Stage::copy:
+        stage = Stage::done;
+        report_callback_error(exception);
+        break;
+      default:
+        deliver_error(current, callback, exception);
+        break;
+    }
+  }
+};
+
 }  // namespace
 
 void create_observer_list() {
   rb_gc_register_address(&sketchup_state.observers);
-  sketchup_state.observers = protect([]() { return rb_ary_new(); });
-  sketchup_state.observer_count = 0;
+  replace_observer_list(protect([]() { return rb_ary_new(); }));
 }
 
 void clear_observer_list() {
-  rb_ary_clear(sketchup_state.observers);  // an Array of the library's own, never frozen: cannot raise
-  sketchup_state.observer_count = 0;
+  VALUE empty = Qnil;
+  // Without memory for an empty Array the old list stays: it is the library's own, never frozen.
+  if (!rescue_callback([&]() { empty = protect([]() { return rb_ary_new(); }); }, [](VALUE) {})) {
+    rb_ary_clear(sketchup_state.observers);
+    empty = sketchup_state.observers;
+  }
+  replace_observer_list(empty);
 }
 
 bool notify_observers(ID callback, int argc, const VALUE* argv, bool consumable) noexcept {
   if (argc > kMaxArguments) return true;
-  // Nobody listening costs one respond_to? per observer and nothing else. A respond_to? that raises is
-  // reported by that observer's own call below.
-  bool wanted = true;
-  rescue_callback(
-      [&]() {
-        wanted = protect([&]() {
-          for (std::uint32_t i = 0; i < live_count(); ++i) {
-            if (responds(rb_ary_entry(sketchup_state.observers, i), callback)) return true;
-          }
-          return false;
-        });
-      },
-      [](VALUE) {});
-  if (!wanted) return true;
-
-  VALUE buffer[kMaxArguments];
-  VALUE snapshot = Qnil;
-  std::uint32_t count = 0;
-  bool prepared = rescue_callback([&]() {
-    protect([&]() {
-      for (int i = 0; i < argc; ++i)
-        buffer[i] = RB_TYPE_P(argv[i], T_STRING) ? rb_str_dup(argv[i]) : argv[i];
-      count = live_count();
-      snapshot = rb_ary_dup(sketchup_state.observers);
-    });
-  });
-  if (!prepared) return true;
-
-  bool go_on = true;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    VALUE observer = rb_ary_entry(snapshot, i);
-    if (!is_registered(observer)) continue;
-    if (call_observer(observer, callback, argc, buffer) && consumable) go_on = false;
+  Pass pass{callback, argc, argv, sketchup_state.observers, live_count()};
+  while (pass.stage != Pass::Stage::done) {
+    rescue_callback([&]() { protect([&]() { pass.run(); }); },
+                    [&](VALUE exception) { pass.failed(exception); });
   }
-  rb_ary_clear(snapshot);
-  RB_GC_GUARD(snapshot);
-  return go_on;
+  RB_GC_GUARD(pass.snapshot);
+  return !(consumable && pass.consumed);
 }
 
 namespace methods {
@@ -129,19 +168,18 @@ VALUE add_observer(VALUE, VALUE observer) {
   if (!RB_TYPE_P(observer, T_CLASS) && !RB_TYPE_P(observer, T_MODULE) && !RB_TYPE_P(observer, T_OBJECT)) {
     raise_type_error("Expected a class, a module, or a class instance!");
   }
-  protect([&]() { return rb_ary_push(list, observer); });
-  sketchup_state.observer_count = static_cast<std::uint32_t>(RARRAY_LEN(list));
+  replace_observer_list(protect([&]() { return rb_ary_push(rb_ary_dup(list), observer); }));
   reevaluate_observer_interests();
-  call_observer(observer, callbacks.swo_activate, 0, nullptr);
+  call_observer(observer, callbacks.swo_activate);
   return Qtrue;
 }
 
 VALUE remove_observer(VALUE, VALUE observer) {
-  VALUE list = sketchup_state.observers;
+  VALUE list = protect([&]() { return rb_ary_dup(sketchup_state.observers); });
   if (NIL_P(protect([&]() { return rb_ary_delete(list, observer); }))) return Qfalse;
-  sketchup_state.observer_count = static_cast<std::uint32_t>(RARRAY_LEN(list));
+  replace_observer_list(list);
   reevaluate_observer_interests();
-  call_observer(observer, callbacks.swo_deactivate, 0, nullptr);
+  call_observer(observer, callbacks.swo_deactivate);
   return Qtrue;
 }
 
