@@ -111,6 +111,16 @@ show "TestHost.received(TestHost.windows[:viewport]).select { |m, *| m == 0x102 
 [0x41, 0x10].each { |vk| ORVEN::Keyboard.send_keyboard_input(vk, 0, 2, 0) }
 TestHost.pump(10)
 
+section "The registry: this host's settings key, or any key by its full path"
+puts "  a path without a root is below SketchUp's own key for this version; its last part names the value"
+show 'ORVEN::Registry.write("Tour/Greeting", "Hello from Ruby")'
+show 'ORVEN::Registry.write("Tour/Runs", 3)'
+show 'ORVEN::Registry.get_values("Tour")'
+show 'ORVEN::Registry.read("HKEY_CURRENT_USER/Software/SketchUp/SketchUp 2017/Tour/Runs", false)'
+show 'ORVEN::Registry.get_keys("HKEY_CURRENT_USER/Software/SketchUp/SketchUp 2017", false)'
+show '%w[Tour/Greeting Tour/Runs Tour].map { |path| ORVEN::Registry.delete(path) }'
+show 'ORVEN::Registry.read("Tour/Runs")'
+
 section "A note on a simulated MIDI device, placed by the camera; a timer"
 $synth = TestHost.add_midi_device
 show "ORVEN::MIDI.open_device"
