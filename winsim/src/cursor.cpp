@@ -54,8 +54,9 @@ BOOL WINAPI SetCursorPos(int X, int Y) {
   return TRUE;
 }
 
-// The rectangle is cut to the screen; one that is then empty or inverted, or NULL, frees the cursor. A
-// cursor outside the new rectangle is moved inside it.
+// The rectangle is cut to the screen; one that is then inverted, or NULL, frees the cursor. An empty
+// rectangle is kept: it holds the cursor at its left and top edges. A cursor outside the new rectangle
+// is moved inside it.
 BOOL WINAPI ClipCursor(const RECT* lpRect) {
   State& s = state();
   Lock lock(s.mutex);
@@ -63,7 +64,7 @@ BOOL WINAPI ClipCursor(const RECT* lpRect) {
   if (lpRect) {
     RECT cut{std::max(lpRect->left, kScreen.left), std::max(lpRect->top, kScreen.top),
              std::min(lpRect->right, kScreen.right), std::min(lpRect->bottom, kScreen.bottom)};
-    if (cut.left < cut.right && cut.top < cut.bottom) clip = cut;
+    if (cut.left <= cut.right && cut.top <= cut.bottom) clip = cut;
   }
   s.clip = clip;
   POINT c = s.cursor;
