@@ -1,4 +1,6 @@
 // The cursor (win32-semantics 8): display counter, position, clip rectangle.
+#include <thread>
+
 #include "portable/recorder.hpp"
 
 namespace {
@@ -26,6 +28,13 @@ Mismatches check_cursor() {
   expect(out, GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) == (hidden >= 0 ? CURSOR_SHOWING : 0u),
          "GetCursorInfo shows the cursor while the count is not negative");
   ShowCursor(TRUE);
+  std::thread worker([] {
+    for (int i = 0; i < 3; ++i)
+      ShowCursor(FALSE);
+  });
+  worker.join();
+  expect(out, ShowCursor(FALSE) == hidden && ShowCursor(TRUE) == shown,
+         "each thread's input has a display count of its own");
 
   RECT screen{};
   ClipCursor(nullptr);
