@@ -63,10 +63,11 @@ BOOL WINAPI SetCursorPos(int X, int Y) {
   return TRUE;
 }
 
-// The rectangle is cut to the screen; one that is then inverted, or NULL, frees the cursor. An empty
-// rectangle is kept: it holds the cursor at its left and top edges. A cursor outside the new rectangle
-// is moved inside it.
+// An inverted rectangle is refused. Any other is cut to the screen; one that is then inverted, or NULL,
+// frees the cursor. An empty rectangle is kept: it holds the cursor on its edge. A cursor outside the
+// new rectangle is moved inside it.
 BOOL WINAPI ClipCursor(const RECT* lpRect) {
+  if (lpRect && (lpRect->left > lpRect->right || lpRect->top > lpRect->bottom)) return FALSE;
   State& s = state();
   Lock lock(s.mutex);
   RECT clip = kScreen;

@@ -56,8 +56,8 @@ Mismatches check_cursor() {
   SetCursorPos(0, 500);
   expect(out, at(40, 299), "a position is brought into an empty rectangle");
   RECT inverted{300, 10, 100, 100};
-  expect(out, ClipCursor(&inverted) && GetClipCursor(&got) && same(got, screen),
-         "an inverted rectangle frees the cursor");
+  expect(out, !ClipCursor(&inverted) && GetClipCursor(&got) && same(got, line),
+         "an inverted rectangle is refused and the clip rectangle stays");
   RECT far_away{5000, 5000, 6000, 6000};
   expect(out, ClipCursor(&far_away) && GetClipCursor(&got) && same(got, screen),
          "a rectangle off the screen frees the cursor");
