@@ -128,6 +128,9 @@ class CursorTest < Minitest::Test
     assert_equal [[100, 150, 300, 200], [299, 199]], [C.get_clip_rect, C.get_pos]
     assert C.set_pos(0, 0)
     assert_equal [100, 150], C.get_pos
+    # Windows refuses an inverted rectangle and keeps the one it has.
+    refute C.set_clip_rect(300, 150, 100, 200)
+    assert_equal [100, 150, 300, 200], C.get_clip_rect
     assert C.clip_to_viewport
     assert_equal on_screen(vp), C.get_clip_rect
     assert C.clip_to_main_window
