@@ -111,6 +111,14 @@ show "TestHost.received(TestHost.windows[:viewport]).select { |m, *| m == 0x102 
 [0x41, 0x10].each { |vk| ORVEN::Keyboard.send_keyboard_input(vk, 0, 2, 0) }
 TestHost.pump(10)
 
+section "The cursor, on the screen or in the viewport's own coordinates"
+show "ORVEN::Cursor.set_pos(0, 0, 2)"
+show "[ORVEN::Cursor.get_pos, ORVEN::Cursor.get_pos(2), ORVEN::Cursor.is_viewport_target?]"
+puts "  kept in the viewport less a 10-pixel margin, a move to the screen's corner stops at the margin:"
+show "ORVEN::Cursor.set_clip_rect(10, 10, -10, -10, 2)"
+show "ORVEN::Cursor.set_pos(0, 0) && ORVEN::Cursor.get_pos(2)"
+show "ORVEN::Cursor.clear_clip"
+
 section "The registry: this host's settings key, or any key by its full path"
 puts "  a path without a root is below SketchUp's own key for this version; its last part names the value"
 show 'ORVEN::Registry.write("Tour/Greeting", "Hello from Ruby")'

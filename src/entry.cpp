@@ -7,6 +7,7 @@
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
 #include "host/sketchup_module.hpp"
+#include "input/cursor_module.hpp"
 #include "input/keyboard_module.hpp"
 #include "system/menu_module.hpp"
 #include "system/midi_module.hpp"
@@ -27,7 +28,7 @@ ORVEN_ENTRY void orven_init(void) {
     orven::geometry::init_geometry(root);
     orven::group::init_group(root);
     orven::text::init_multi_line_text(root);
-    // ORVEN::Cursor comes here, before ORVEN::DLL.
+    orven::input::init_cursor(root);
     orven::system::init_dll(root);
     orven::input::init_keyboard(root);
     orven::system::init_menu(root);

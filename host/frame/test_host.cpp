@@ -97,7 +97,8 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
   if (!NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), shortcuts);
 
   frame = host::build_frame(major);
-  if (frame.main == nullptr) orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
+  if (frame.main == nullptr)
+    orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
   if (NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), menu_bar_shortcuts());
   booted = true;
   return windows(self);
@@ -230,6 +231,26 @@ VALUE replace_viewport(VALUE) {
 
 VALUE destroy_window(VALUE, VALUE window) {
   return orven::from_bool(DestroyWindow(to_window(window)) == TRUE);
+}
+
+VALUE rect_array(const RECT& r) {
+  return protect([&]() {
+    return rb_ary_new_from_args(4, INT2NUM(r.left), INT2NUM(r.top), INT2NUM(r.right), INT2NUM(r.bottom));
+  });
+}
+
+// TestHost.window_rect(window): GetWindowRect, [left, top, right, bottom] on the screen, or nil.
+VALUE window_rect(VALUE, VALUE window) {
+  RECT rect{};
+  if (GetWindowRect(to_window(window), &rect) != TRUE) return Qnil;
+  return rect_array(rect);
+}
+
+// TestHost.client_rect(window): GetClientRect, [0, 0, width, height], or nil.
+VALUE client_rect(VALUE, VALUE window) {
+  RECT rect{};
+  if (GetClientRect(to_window(window), &rect) != TRUE) return Qnil;
+  return rect_array(rect);
 }
 
 // The window's procedure (GWLP_WNDPROC) as an Integer: tells whether someone subclassed it.
@@ -460,6 +481,8 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<close_toolbars>(test_host, "close_toolbars");
     orven::define_module_function<replace_viewport>(test_host, "replace_viewport");
     orven::define_module_function<destroy_window>(test_host, "destroy_window");
+    orven::define_module_function<window_rect>(test_host, "window_rect");
+    orven::define_module_function<client_rect>(test_host, "client_rect");
     orven::define_module_function<window_procedure>(test_host, "window_procedure");
     orven::define_module_function<procedure_at_destroy>(test_host, "procedure_at_destroy");
     orven::define_module_function<set_window_text>(test_host, "set_window_text");

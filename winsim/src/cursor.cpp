@@ -9,6 +9,14 @@ namespace {
 
 constexpr RECT kScreen{0, 0, metrics::kScreenWidth, metrics::kScreenHeight};
 
+// The cursor shows as the thread that has the foreground window counts; without a foreground window,
+// as the calling thread counts.
+int shown_count(State& s) {
+  Window* holder = find_window(s, s.foreground);
+  ThreadQueue* queue = holder ? find_queue(s, holder->thread_id) : nullptr;
+  return (queue ? *queue : current_queue(s)).cursor_count;
+}
+
 }  // namespace
 }  // namespace winsim::detail
 
@@ -19,7 +27,8 @@ extern "C" {
 int WINAPI ShowCursor(BOOL bShow) {
   State& s = state();
   Lock lock(s.mutex);
-  return bShow ? ++s.cursor_count : --s.cursor_count;
+  int& count = current_queue(s).cursor_count;
+  return bShow ? ++count : --count;
 }
 
 // The simulation has no cursor resources: hCursor is always NULL.
@@ -30,7 +39,7 @@ BOOL WINAPI GetCursorInfo(PCURSORINFO pci) {
   }
   State& s = state();
   Lock lock(s.mutex);
-  pci->flags = s.cursor_count >= 0 ? CURSOR_SHOWING : 0;
+  pci->flags = shown_count(s) >= 0 ? CURSOR_SHOWING : 0;
   pci->hCursor = nullptr;
   pci->ptScreenPos = s.cursor;
   return TRUE;
@@ -54,16 +63,18 @@ BOOL WINAPI SetCursorPos(int X, int Y) {
   return TRUE;
 }
 
-// The rectangle is cut to the screen; one that is then empty or inverted, or NULL, frees the cursor. A
-// cursor outside the new rectangle is moved inside it.
+// An inverted rectangle is refused. Any other is cut to the screen; one that is then inverted, or NULL,
+// frees the cursor. An empty rectangle is kept: it holds the cursor on its edge. A cursor outside the
+// new rectangle is moved inside it.
 BOOL WINAPI ClipCursor(const RECT* lpRect) {
+  if (lpRect && (lpRect->left > lpRect->right || lpRect->top > lpRect->bottom)) return FALSE;
   State& s = state();
   Lock lock(s.mutex);
   RECT clip = kScreen;
   if (lpRect) {
     RECT cut{std::max(lpRect->left, kScreen.left), std::max(lpRect->top, kScreen.top),
              std::min(lpRect->right, kScreen.right), std::min(lpRect->bottom, kScreen.bottom)};
-    if (cut.left < cut.right && cut.top < cut.bottom) clip = cut;
+    if (cut.left <= cut.right && cut.top <= cut.bottom) clip = cut;
   }
   s.clip = clip;
   POINT c = s.cursor;

@@ -128,11 +128,12 @@ struct ThreadQueue {
   int quit_code = 0;
   UINT_PTR next_timer_id = 0x7FFF;
   std::condition_variable wake;  // posted, sent, replied, timer set, clock moved
-  // The thread's input context: its active and focus windows, and its key state as of the last key
-  // message it read.
+  // The thread's input context: its active and focus windows, its key state as of the last key
+  // message it read, and its cursor display counter (ShowCursor).
   HWND active = nullptr;
   HWND focus = nullptr;
   KeyState key_state{};
+  int cursor_count = 0;
 };
 
 struct State {
@@ -156,12 +157,11 @@ struct State {
   std::vector<INPUT> sent_input;
   // Hooks, the newest first (hooks.cpp).
   std::vector<std::shared_ptr<Hook>> hooks;
-  // The mouse: the window that captured it, the cursor's clip rectangle (the screen when not clipped)
-  // and display counter, the window tracked for WM_MOUSELEAVE, the last button press (for
-  // double-clicks), and the serial of the last input message queued.
+  // The mouse: the window that captured it, the cursor's clip rectangle (the screen when not clipped),
+  // the window tracked for WM_MOUSELEAVE, the last button press (for double-clicks), and the serial of
+  // the last input message queued.
   HWND capture = nullptr;
   RECT clip{};
-  int cursor_count = 0;
   HWND mouse_tracked = nullptr;
   MSG last_click{};
   std::uint64_t input_serial = 0;

@@ -1,4 +1,6 @@
 // The cursor (win32-semantics 8): display counter, position, clip rectangle.
+#include <thread>
+
 #include "portable/recorder.hpp"
 
 namespace {
@@ -26,6 +28,13 @@ Mismatches check_cursor() {
   expect(out, GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) == (hidden >= 0 ? CURSOR_SHOWING : 0u),
          "GetCursorInfo shows the cursor while the count is not negative");
   ShowCursor(TRUE);
+  std::thread worker([] {
+    for (int i = 0; i < 3; ++i)
+      ShowCursor(FALSE);
+  });
+  worker.join();
+  expect(out, ShowCursor(FALSE) == hidden && ShowCursor(TRUE) == shown,
+         "each thread's input has a display count of its own");
 
   RECT screen{};
   ClipCursor(nullptr);
@@ -34,11 +43,21 @@ Mismatches check_cursor() {
   expect(out, SetCursorPos(50, 60) && at(50, 60), "SetCursorPos moves the cursor");
   expect(out, GetCursorInfo(&info) && info.ptScreenPos.x == 50 && info.ptScreenPos.y == 60,
          "GetCursorInfo has the position");
+  SetCursorPos(500, 5);
   RECT clip{10, 10, 100, 100};
   RECT got{};
   expect(out, ClipCursor(&clip) && GetClipCursor(&got) && same(got, clip), "ClipCursor keeps the rectangle");
-  SetCursorPos(500, 5);
-  expect(out, at(99, 10), "a position outside the clip rectangle is brought inside");
+  expect(out, at(99, 10), "ClipCursor brings the cursor inside the rectangle");
+  SetCursorPos(5, 500);
+  expect(out, at(10, 99), "a position outside the clip rectangle is brought inside");
+  RECT line{40, 30, 40, 300};
+  expect(out, ClipCursor(&line) && GetClipCursor(&got) && same(got, line) && at(40, 99),
+         "an empty rectangle is kept and holds the cursor on its edge");
+  SetCursorPos(0, 500);
+  expect(out, at(40, 299), "a position is brought into an empty rectangle");
+  RECT inverted{300, 10, 100, 100};
+  expect(out, !ClipCursor(&inverted) && GetClipCursor(&got) && same(got, line),
+         "an inverted rectangle is refused and the clip rectangle stays");
   RECT far_away{5000, 5000, 6000, 6000};
   expect(out, ClipCursor(&far_away) && GetClipCursor(&got) && same(got, screen),
          "a rectangle off the screen frees the cursor");
