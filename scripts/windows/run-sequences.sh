@@ -11,7 +11,7 @@ sources=("$root"/winsim/tests/portable/*.cpp)
 mkdir -p "$1"
 if [[ ! -f $out ]] || [[ -n $(find "$root/winsim/tests/portable" -newer "$out" -print -quit) ]]; then
   x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -I "$root/winsim/tests" \
-    "${sources[@]}" -static -lshlwapi -o "$out"
+    "${sources[@]}" -static -lshlwapi -lgdi32 -lpsapi -o "$out"
 fi
 
 # shellcheck source=wine-env.sh

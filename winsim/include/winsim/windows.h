@@ -1,9 +1,11 @@
 // The one header that code built against the simulation includes in place of <windows.h>.
 #pragma once
 
+#include <winsim/psapi.h>
 #include <winsim/shlwapi.h>
 #include <winsim/winbase.h>
 #include <winsim/windef.h>
 #include <winsim/windowsx.h>
 #include <winsim/winerror.h>
+#include <winsim/wingdi.h>
 #include <winsim/winuser.h>

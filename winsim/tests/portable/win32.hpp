@@ -7,7 +7,8 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// shlwapi.h needs windows.h first.
+// shlwapi.h and psapi.h need windows.h first.
+#include <psapi.h>
 #include <shlwapi.h>
 #else
 #include <winsim/windows.h>
