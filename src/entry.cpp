@@ -7,6 +7,7 @@
 #include "geometry/geometry_module.hpp"
 #include "group/group_module.hpp"
 #include "input/keyboard_module.hpp"
+#include "system/window_module.hpp"
 #include "text/multi_line_text.hpp"
 
 ORVEN_ENTRY void orven_init(void) {
@@ -23,6 +24,8 @@ ORVEN_ENTRY void orven_init(void) {
     orven::text::init_multi_line_text(root);
     // ORVEN::Cursor and ORVEN::DLL come here, before ORVEN::Keyboard.
     orven::input::init_keyboard(root);
+    // Menu, MIDI, Registry, Screen, Sketchup, System and Timer come here, before ORVEN::Window.
+    orven::system::init_window(root);
     return Qnil;
   });
 }
