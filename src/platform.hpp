@@ -10,9 +10,10 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#include <windows.h>
+// psapi.h and shlwapi.h need windows.h first.
 #include <psapi.h>
 #include <shlwapi.h>
-#include <windows.h>
 // UTF-16 literal of the platform's WCHAR type.
 #define ORVEN_WIDE(text) L##text
 // A C function the shared object exports (an extension initialiser).
@@ -37,19 +38,13 @@ inline HandlerRecord* handler_chain() {
 inline void set_handler_chain(HandlerRecord* head) {
   static_cast<HandlerRecord* volatile&>(thread_block()->ExceptionList) = head;
 }
-inline const void* stack_base() {
-  return thread_block()->StackBase;
-}
+inline const void* stack_base() { return thread_block()->StackBase; }
 // The handler of the records the library puts on the chain: it declines every exception.
 inline EXCEPTION_DISPOSITION NTAPI decline_exception(EXCEPTION_RECORD*, void*, CONTEXT*, void*) {
   return ExceptionContinueSearch;
 }
-inline void set_declining_handler(HandlerRecord& record) {
-  record.Handler = &decline_exception;
-}
-inline bool has_declining_handler(const HandlerRecord& record) {
-  return record.Handler == &decline_exception;
-}
+inline void set_declining_handler(HandlerRecord& record) { record.Handler = &decline_exception; }
+inline bool has_declining_handler(const HandlerRecord& record) { return record.Handler == &decline_exception; }
 }  // namespace orven::platform
 #else
 #include <winsim/windows.h>
@@ -64,19 +59,11 @@ struct HandlerRecord {
   HandlerRecord* Next;
   void* Handler;
 };
-inline HandlerRecord* handler_chain() {
-  return nullptr;
-}
+inline HandlerRecord* handler_chain() { return nullptr; }
 inline void set_handler_chain(HandlerRecord*) {}
-inline const void* stack_base() {
-  return nullptr;
-}
-inline void set_declining_handler(HandlerRecord& record) {
-  record.Handler = nullptr;
-}
-inline bool has_declining_handler(const HandlerRecord&) {
-  return false;
-}
+inline const void* stack_base() { return nullptr; }
+inline void set_declining_handler(HandlerRecord& record) { record.Handler = nullptr; }
+inline bool has_declining_handler(const HandlerRecord&) { return false; }
 }  // namespace orven::platform
 #endif
 

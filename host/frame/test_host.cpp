@@ -22,14 +22,11 @@ using orven::protect;
 host::Frame frame;
 bool booted = false;
 
-HWND to_window(VALUE value) {
-  return reinterpret_cast<HWND>(orven::to_handle(value));
-}
+HWND to_window(VALUE value) { return reinterpret_cast<HWND>(orven::to_handle(value)); }
 
 VALUE handle_list(const std::vector<HWND>& windows) {
   VALUE list = protect([]() { return rb_ary_new(); });
-  for (HWND window : windows)
-    protect([&]() { return rb_ary_push(list, from_handle_or_nil(window)); });
+  for (HWND window : windows) protect([&]() { return rb_ary_push(list, from_handle_or_nil(window)); });
   return list;
 }
 
@@ -65,8 +62,7 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
   orven::funcall(stand_in, rb_intern("version="), version_string);
 
   frame = host::build_frame(major);
-  if (frame.main == nullptr)
-    orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
+  if (frame.main == nullptr) orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
   booted = true;
   return windows(self);
 }
@@ -83,8 +79,9 @@ VALUE received(VALUE, VALUE window) {
   std::vector<host::ReceivedMessage> messages = host::received_messages(to_window(window));
   VALUE list = protect([]() { return rb_ary_new(); });
   for (const host::ReceivedMessage& m : messages) {
-    VALUE entry = protect(
-        [&]() { return rb_ary_new_from_args(3, UINT2NUM(m.message), ULL2NUM(m.wparam), LL2NUM(m.lparam)); });
+    VALUE entry = protect([&]() {
+      return rb_ary_new_from_args(3, UINT2NUM(m.message), ULL2NUM(m.wparam), LL2NUM(m.lparam));
+    });
     protect([&]() { return rb_ary_push(list, entry); });
   }
   return list;
@@ -109,13 +106,9 @@ VALUE post_message(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
 
 // The simulation's input controls (NotImplementedError on real Windows; tests skip unless simulated?).
 
-VALUE simulated_p(VALUE) {
-  return orven::from_bool(host::simulated());
-}
+VALUE simulated_p(VALUE) { return orven::from_bool(host::simulated()); }
 
-VALUE symbol(const char* name) {
-  return ID2SYM(rb_intern(name));
-}
+VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
 // One record SendInput accepted, as a Hash: its type (:mouse, :keyboard or :hardware) and its fields.
 VALUE input_record(const INPUT& input) {
@@ -196,22 +189,16 @@ std::basic_string<WCHAR> to_units(VALUE units) {
   return text;
 }
 
-VALUE bridge_from_wide(VALUE, VALUE units) {
-  return orven::from_wide_string(to_units(units).c_str());
-}
+VALUE bridge_from_wide(VALUE, VALUE units) { return orven::from_wide_string(to_units(units).c_str()); }
 
 VALUE bridge_from_wide_chars(VALUE, VALUE units) {
   std::basic_string<WCHAR> text = to_units(units);
   return orven::from_wide_chars(text.data(), static_cast<int>(text.size()));
 }
 
-VALUE bridge_remove_from_array(VALUE, VALUE array, VALUE element) {
-  return orven::remove_from_array(array, element);
-}
+VALUE bridge_remove_from_array(VALUE, VALUE array, VALUE element) { return orven::remove_from_array(array, element); }
 
-VALUE bridge_report_callback_error(VALUE, VALUE exception) {
-  return orven::report_callback_error(exception);
-}
+VALUE bridge_report_callback_error(VALUE, VALUE exception) { return orven::report_callback_error(exception); }
 
 // The literal reader over a String's bytes: its value, or ArgumentError for text that is not a literal.
 VALUE bridge_read_literal(VALUE, VALUE text) {

@@ -53,15 +53,11 @@ struct RubyJump {
 [[noreturn]] inline void raise_error(VALUE klass, std::string message) {
   throw RubyError(klass, std::move(message));
 }
-[[noreturn]] inline void raise_type_error(std::string message) {
-  raise_error(rb_eTypeError, std::move(message));
-}
+[[noreturn]] inline void raise_type_error(std::string message) { raise_error(rb_eTypeError, std::move(message)); }
 [[noreturn]] inline void raise_argument_error(std::string message) {
   raise_error(rb_eArgError, std::move(message));
 }
-[[noreturn]] inline void raise_range_error(std::string message) {
-  raise_error(rb_eRangeError, std::move(message));
-}
+[[noreturn]] inline void raise_range_error(std::string message) { raise_error(rb_eRangeError, std::move(message)); }
 
 namespace detail {
 
@@ -189,7 +185,8 @@ struct Method<Fn> {
     return guarded([&]() -> VALUE { return Fn(args...); });
   }
   static constexpr int arity() {
-    if constexpr (sizeof...(Args) == 3 && std::is_same_v<std::tuple_element_t<0, std::tuple<Args...>>, int>) {
+    if constexpr (sizeof...(Args) == 3 &&
+                  std::is_same_v<std::tuple_element_t<0, std::tuple<Args...>>, int>) {
       return -1;
     } else {
       return static_cast<int>(sizeof...(Args)) - 1;
@@ -209,8 +206,7 @@ void define_module_function(VALUE module, const char* name) {
 template <auto Fn>
 void define_method(VALUE klass, const char* name) {
   protect([&]() {
-    rb_define_method(klass, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call),
-                     Method<Fn>::arity());
+    rb_define_method(klass, name, reinterpret_cast<VALUE (*)(ANYARGS)>(&Method<Fn>::call), Method<Fn>::arity());
   });
 }
 
@@ -223,11 +219,9 @@ std::int32_t to_i32(VALUE value);
 std::uint32_t to_u32(VALUE value);
 std::int64_t to_i64(VALUE value);
 std::uint64_t to_u64(VALUE value);
-double to_double(VALUE value);  // numeric to double
-double to_f(VALUE value);       // through the value's own to_f (nil and numeric Strings accepted)
-inline bool to_bool(VALUE value) {
-  return RTEST(value);
-}
+double to_double(VALUE value);         // numeric to double
+double to_f(VALUE value);              // through the value's own to_f (nil and numeric Strings accepted)
+inline bool to_bool(VALUE value) { return RTEST(value); }
 
 // Handles cross as non-negative Integers; nil stands for the null handle where a method allows it.
 std::uintptr_t to_handle(VALUE value);
@@ -238,11 +232,9 @@ VALUE from_u32(std::uint32_t value);
 VALUE from_i64(std::int64_t value);
 VALUE from_u64(std::uint64_t value);
 VALUE from_double(double value);
-inline VALUE from_bool(bool value) {
-  return value ? Qtrue : Qfalse;
-}
-VALUE from_handle(std::uintptr_t value);         // always an Integer
-VALUE from_handle_or_nil(std::uintptr_t value);  // nil for the null handle
+inline VALUE from_bool(bool value) { return value ? Qtrue : Qfalse; }
+VALUE from_handle(std::uintptr_t value);          // always an Integer
+VALUE from_handle_or_nil(std::uintptr_t value);   // nil for the null handle
 
 template <typename Handle>
 VALUE from_handle(Handle handle) {

@@ -83,17 +83,23 @@ VALUE set_layered_attributes(VALUE, VALUE h, VALUE color_key, VALUE alpha, VALUE
 }
 
 // set_background_color(h, color, extra): a solid brush of the colour becomes the class's background brush
-// (it belongs to the class from then on) and fills the client area now. The third argument is ignored.
+// (it belongs to the class from then on) and fills the client area now. A brush that no class took (the
+// null window) is deleted after the fill. The third argument is ignored.
 VALUE set_background_color(int argc, const VALUE* argv, VALUE) {
   check_argc(argc, 2, 3);
   HWND hwnd = to_window(argv[0]);
   geometry::Rgba color = geometry::to_rgba(argv[1]);
   HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
-  SetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush));
+  SetLastError(0);
+  bool taken = SetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush)) != 0 ||
+               GetLastError() == 0;
   RECT client{};
   GetClientRect(hwnd, &client);
-  WindowDC dc(hwnd);
-  FillRect(dc.get(), &client, brush);
+  {
+    WindowDC dc(hwnd);
+    FillRect(dc.get(), &client, brush);
+  }
+  if (!taken) DeleteObject(brush);
   return Qnil;
 }
 

@@ -275,6 +275,7 @@ class WindowTest < Minitest::Test
     assert_equal [255, 0, 0], TestHost.brush_color(W.get_class_long(h, GCLP_HBRBACKGROUND))
     assert_nil W.set_background_color(h, Sketchup::Color.new(1, 2, 3))
     assert_equal [1, 2, 3], TestHost.brush_color(W.get_class_long(h, GCLP_HBRBACKGROUND))
+    assert_nil W.set_background_color(nil, [1, 2, 3]), "no class takes the brush of the null window"
     error = assert_raises(ArgumentError) { W.set_background_color(h) }
     assert_equal "Wrong number of arguments! Expected 2..3 arguments.", error.message
   end
