@@ -9,8 +9,10 @@ class WindowTest < Minitest::Test
   WS_POPUP = 0x80000000
   WS_CHILD = 0x40000000
   WS_VISIBLE = 0x10000000
+  WS_BORDER = 0x800000
   WS_THICKFRAME = 0x40000
   WS_OVERLAPPEDWINDOW = 0xCF0000
+  WS_EX_CLIENTEDGE = 0x200
   WS_EX_LAYERED = 0x80000
   GWLP_USERDATA = -21
   GCLP_HBRBACKGROUND = -10
@@ -173,8 +175,12 @@ class WindowTest < Minitest::Test
     assert W.move(h, 1, 2, 3, 4)
     assert_equal [1, 2, 4, 6], W.get_rect(h)
     refute W.set_origin(nil, 1, 2), "Windows has no window to move"
-    assert_equal [-8, -31, 8, 8], W.adjust_rect([0, 0, 0, 0], WS_OVERLAPPEDWINDOW, 0, false)
-    assert_equal [-8, -51, 8, 8], W.adjust_rect([0, 0, 0, 0], WS_OVERLAPPEDWINDOW, 0, true)
+    # Border and edge widths are the same on every system; caption and menu heights are not.
+    assert_equal [-1, -1, 11, 11], W.adjust_rect([0, 0, 10, 10], WS_POPUP | WS_BORDER, 0, false)
+    assert_equal [-2, -2, 12, 12], W.adjust_rect([0, 0, 10, 10], WS_CHILD, WS_EX_CLIENTEDGE, nil)
+    left, top, right, bottom = W.adjust_rect([0, 0, 0, 0], WS_POPUP, 0, true)
+    assert_equal [0, 0, 0], [left, right, bottom]
+    assert_operator top, :<, 0, "a menu bar takes a row above the client area"
     error = assert_raises(TypeError) { W.adjust_rect(nil, 0, 0, false) }
     assert_equal "Expected an array for the 'rect' parameter!", error.message
     assert_raises(TypeError) { W.adjust_rect([0, 0, 0], 0, 0, false) }
