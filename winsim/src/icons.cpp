@@ -6,11 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "handle_set.hpp"
 #include "state.hpp"
 #include "text_util.hpp"
 
@@ -23,15 +22,9 @@ constexpr std::size_t kEntry = 16;
 constexpr std::uint32_t kBitmapInfoHeader = 40;
 constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-struct Icons {
-  std::mutex mutex;
-  std::uintptr_t next = 0x30000010;
-  std::unordered_set<HICON> live;
-};
-
-Icons& icons() {
-  static Icons* i = new Icons;
-  return *i;
+HandleSet<HICON>& icons() {
+  static auto* set = new HandleSet<HICON>(0x30000010);  // never destroyed, like the window state
+  return *set;
 }
 
 std::uint32_t read_le(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
@@ -89,12 +82,7 @@ HICON load_icon_file(LPCWSTR name, int cx) {
     set_error(ERROR_INVALID_DATA);
     return nullptr;
   }
-  Icons& i = icons();
-  std::lock_guard<std::mutex> lock(i.mutex);
-  HICON icon = reinterpret_cast<HICON>(i.next);
-  i.next += 4;
-  i.live.insert(icon);
-  return icon;
+  return icons().open();
 }
 
 }  // namespace
@@ -114,9 +102,7 @@ HANDLE WINAPI LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int cx, int, UINT f
 }
 
 BOOL WINAPI DestroyIcon(HICON hIcon) {
-  Icons& i = icons();
-  std::lock_guard<std::mutex> lock(i.mutex);
-  if (i.live.erase(hIcon)) return TRUE;
+  if (icons().close(hIcon)) return TRUE;
   set_error(ERROR_INVALID_HANDLE);
   return FALSE;
 }

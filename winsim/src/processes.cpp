@@ -5,30 +5,17 @@
 
 #include <algorithm>
 #include <climits>
-#include <mutex>
 #include <string>
-#include <unordered_set>
 
+#include "handle_set.hpp"
 #include "state.hpp"
 
 namespace winsim::detail {
 namespace {
 
-struct Handles {
-  std::mutex mutex;
-  std::uintptr_t next = 0x40000010;
-  std::unordered_set<HANDLE> processes;
-};
-
-Handles& handles() {
-  static Handles* h = new Handles;
-  return *h;
-}
-
-bool is_process(HANDLE h) {
-  Handles& all = handles();
-  std::lock_guard<std::mutex> lock(all.mutex);
-  return all.processes.count(h) != 0;
+HandleSet<HANDLE>& processes() {
+  static auto* set = new HandleSet<HANDLE>(0x40000010);  // never destroyed, like the window state
+  return *set;
 }
 
 wstring executable_path() {
@@ -40,7 +27,7 @@ wstring executable_path() {
 // Copies as much of the text as the buffer holds, with a terminator only when there is room for it (as
 // Wine does); the count copied without it, 0 on failure.
 DWORD copy_name(HANDLE process, const wstring& text, LPWSTR buf, DWORD size) {
-  if (!is_process(process)) {
+  if (!processes().contains(process)) {
     set_error(ERROR_INVALID_HANDLE);
     return 0;
   }
@@ -70,18 +57,11 @@ HANDLE WINAPI OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
     set_error(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  Handles& all = handles();
-  std::lock_guard<std::mutex> lock(all.mutex);
-  HANDLE h = reinterpret_cast<HANDLE>(all.next);
-  all.next += 4;
-  all.processes.insert(h);
-  return h;
+  return processes().open();
 }
 
 BOOL WINAPI CloseHandle(HANDLE hObject) {
-  Handles& all = handles();
-  std::lock_guard<std::mutex> lock(all.mutex);
-  if (all.processes.erase(hObject)) return TRUE;
+  if (processes().close(hObject)) return TRUE;
   set_error(ERROR_INVALID_HANDLE);
   return FALSE;
 }
