@@ -1,7 +1,8 @@
 // DestroyWindow in the order of win32-semantics 4.5: WM_PARENTNOTIFY to the parent first, owned
 // windows destroyed completely, WM_DESTROY parent-first, WM_NCDESTROY children-first; each handle
-// becomes invalid after its WM_NCDESTROY. Every step re-reads the window table, because the
-// procedures may destroy windows (or create them) while they receive these messages.
+// becomes invalid after its WM_NCDESTROY, and a top-level window's menu is destroyed last. Every step
+// re-reads the window table, because the procedures may destroy windows (or create them) while they receive
+// these messages.
 #include "window_pos.hpp"
 
 namespace winsim::detail {
@@ -140,6 +141,9 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hWnd) {
   if (!child) destroy_owned_windows(hWnd);
   send_destroy_messages(hWnd);
   if (!IsWindow(hWnd)) return TRUE;
+  // A top-level window's menu goes with it (a child's slot holds its id).
+  HMENU menu = child ? nullptr : GetMenu(hWnd);
   free_window(hWnd);
+  if (menu) DestroyMenu(menu);
   return TRUE;
 }

@@ -121,5 +121,9 @@ Mismatches check_menu_bar() {
   expect(out, GetMenu(child) == reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(7)),
          "a child's menu slot is its control id");
   expect(out, DrawMenuBar(r.dead_window()) == FALSE, "DrawMenuBar of an invalid window fails");
+  HMENU bar = CreateMenu();
+  expect(out, SetMenu(top, bar) == TRUE && GetMenu(top) == bar, "SetMenu with a menu");
+  DestroyWindow(top);
+  expect(out, !IsMenu(bar), "DestroyWindow destroys the window's menu");
   return out;
 }
