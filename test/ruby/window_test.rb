@@ -72,14 +72,22 @@ class WindowTest < Minitest::Test
     assert_equal [child], W.get_child_windows(parent)
     assert_equal [child, grandchild], W.get_child_windows(parent, true)
     assert_equal [], W.get_child_windows(nil), "no top-level window has a null parent"
-    all = W.get_child_windows(nil, true)
-    assert_includes all, parent
-    assert_includes all, grandchild
     assert_equal W.get_windows, W.get_windows(false)
     assert_includes W.get_windows, parent
     assert_includes W.get_thread_windows(W.get_thread_id(parent)), parent
     assert_includes W.get_process_windows(W.get_process_id(parent)), parent
     assert_raises(ArgumentError) { W.get_child_windows }
+  end
+
+  # For a null parent Windows documents the walk of EnumWindows and the simulation walks every window below
+  # the desktop; Wine walks none.
+  def test_child_windows_of_no_parent_on_the_simulation
+    skip "Wine enumerates no window for a null parent" unless TestHost.simulated?
+    parent = window("parent", WS_POPUP)
+    grandchild = window("", WS_CHILD, 0, window("", WS_CHILD, 0, parent))
+    all = W.get_child_windows(nil, true)
+    assert_includes all, parent
+    assert_includes all, grandchild
   end
 
   def test_searches
