@@ -312,7 +312,9 @@ class WindowTest < Minitest::Test
     assert_equal inner, W.get_keyboard_focus
     assert W.is_unicode?(parent)
     assert_equal Process.pid, W.get_process_id(parent)
-    assert_equal TestHost.windows[:main], W.find_window_by_caption("Untitled - SketchUp")
+    main = TestHost.windows[:main]
+    # Other tests of the same process may have changed the host's caption.
+    assert_equal main, W.find_window_by_caption(W.get_caption(main))
     path = W.get_executable_path(parent)
     refute_includes path, "\\"
     assert path.end_with?(W.get_executable_name(parent))
