@@ -197,7 +197,9 @@ class SketchupProceduresTest < Minitest::Test
   end
 
   def test_a_consumed_key_never_reaches_the_host
-    # The key goes to whichever host window has the focus (a click on a tab takes it).
+    # The key goes to whichever host window has the focus (a click on a tab takes it); other tests of the
+    # same process may have given it to windows of their own.
+    ORVEN::Window.set_keyboard_focus(@windows[:viewport])
     focusable = @windows.values_at(:viewport, :tab_control, :scenes_bar, :status_bar, :main)
     [[1, false], [true, true]].each do |answer, reaches|
       o = listen(swp_on_key_down: answer)
