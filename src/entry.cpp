@@ -14,6 +14,7 @@
 #include "system/registry_module.hpp"
 #include "system/system_modules.hpp"
 #include "system/timer_module.hpp"
+#include "system/window_module.hpp"
 #include "text/multi_line_text.hpp"
 
 ORVEN_ENTRY void orven_init(void) {
@@ -40,6 +41,7 @@ ORVEN_ENTRY void orven_init(void) {
     // The Array of the timers' procedures exists before ORVEN::Timer can start one.
     orven::system::create_timer_procedures();
     orven::system::init_timer(root);
+    orven::system::init_window(root);
     return Qnil;
   });
 }

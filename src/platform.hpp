@@ -11,12 +11,12 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
-// The lean windows.h leaves the multimedia functions out.
-#include <mmsystem.h>
+// These need windows.h first; the lean windows.h leaves the multimedia functions (mmsystem.h) out.
 #include <commctrl.h>
-#include <shlwapi.h>
-// After windows.h, which it needs.
 #include <iphlpapi.h>
+#include <mmsystem.h>
+#include <psapi.h>
+#include <shlwapi.h>
 // UTF-16 literal of the platform's WCHAR type.
 #define ORVEN_WIDE(text) L##text
 // A C function the shared object exports (an extension initialiser).

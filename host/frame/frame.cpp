@@ -48,6 +48,24 @@ LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
+// The commands that the view carries out itself, by virtual key (one frame per process).
+std::map<UINT, UINT> view_letter_commands;
+
+bool modifier_down() {
+  return ((GetKeyState(VK_CONTROL) | GetKeyState(VK_MENU) | GetKeyState(VK_SHIFT)) & 0x8000) != 0;
+}
+
+// The view handles its tools' one-letter shortcuts itself, without the menu bar: the key, without Ctrl,
+// Alt or Shift, sends the command to the main window, its parent.
+LRESULT CALLBACK view_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = host_window_proc(window, message, wparam, lparam);
+  if (message == WM_KEYDOWN && !modifier_down()) {
+    auto found = view_letter_commands.find(static_cast<UINT>(wparam));
+    if (found != view_letter_commands.end()) SendMessageW(GetParent(window), WM_COMMAND, found->second, 0);
+  }
+  return result;
+}
+
 // Windows of system classes (status bars, tab controls) are subclassed by the host; the recording
 // procedure stands in for that subclass and hands every message to the class procedure.
 std::mutex originals_mutex;
@@ -66,11 +84,11 @@ LRESULT CALLBACK host_subclass_proc(HWND window, UINT message, WPARAM wparam, LP
                   : DefWindowProcW(window, message, wparam, lparam);
 }
 
-void register_host_class(const WCHAR* name) {
+void register_host_class(const WCHAR* name, WNDPROC procedure = host_window_proc) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  window_class.lpfnWndProc = host_window_proc;
+  window_class.lpfnWndProc = procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.lpszClassName = name;
   RegisterClassExW(&window_class);
@@ -105,10 +123,11 @@ Frame build_frame(int version) {
   // The status bars and the scenes tab control are common controls.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
-  for (const WCHAR* name : {kMainClass, viewport_class(version), control_bar_class(version), kDockPaneClass,
-                            kRibbonStatusBarClass, kFloatingFrameClass, kHelperClass, kToolbarClass}) {
+  for (const WCHAR* name : {kMainClass, control_bar_class(version), kDockPaneClass, kRibbonStatusBarClass,
+                            kFloatingFrameClass, kHelperClass, kToolbarClass}) {
     register_host_class(name);
   }
+  register_host_class(viewport_class(version), view_proc);
 
   Frame frame;
   frame.version = version;
@@ -123,6 +142,7 @@ Frame build_frame(int version) {
   }
   frame.menu_bar = bar.menu;
   frame.shortcuts = std::move(bar.shortcuts);
+  view_letter_commands = std::move(bar.letter_commands);
 
   const RECT sides[] = {{0, 0, kWidth, kBar},
                         {0, kHeight - kStatus - kBar, kWidth, kHeight - kStatus},

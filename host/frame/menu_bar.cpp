@@ -124,7 +124,7 @@ std::string path_step(const std::string& text) {
 }
 
 void fill(HMENU menu, const std::vector<ItemSpec>& items, const std::string& path, int version,
-          std::vector<std::string>& shortcuts) {
+          MenuBar& bar) {
   for (const ItemSpec& item : items) {
     if (version < item.since || version > item.until) continue;
     if (item.text.empty()) {
@@ -134,13 +134,17 @@ void fill(HMENU menu, const std::vector<ItemSpec>& items, const std::string& pat
     const std::string item_path = path.empty() ? path_step(item.text) : path + "/" + path_step(item.text);
     if (!item.submenu.empty()) {
       HMENU submenu = CreatePopupMenu();
-      fill(submenu, item.submenu, item_path, version, shortcuts);
+      fill(submenu, item.submenu, item_path, version, bar);
       AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), widen(item.text).c_str());
       continue;
     }
     AppendMenuW(menu, MF_STRING | item.state, item.id, widen(item.text).c_str());
     const std::size_t tab = item.text.find('\t');
-    if (tab != std::string::npos) shortcuts.push_back(item.text.substr(tab + 1) + "\t" + item_path);
+    if (tab == std::string::npos) continue;
+    const std::string combination = item.text.substr(tab + 1);
+    bar.shortcuts.push_back(combination + "\t" + item_path);
+    if (combination.size() == 1 && combination[0] >= 'A' && combination[0] <= 'Z')
+      bar.letter_commands[static_cast<UINT>(combination[0])] = item.id;
   }
 }
 
@@ -149,7 +153,7 @@ void fill(HMENU menu, const std::vector<ItemSpec>& items, const std::string& pat
 MenuBar build_menu_bar(int major_version) {
   MenuBar bar;
   bar.menu = CreateMenu();
-  fill(bar.menu, menus(), "", major_version, bar.shortcuts);
+  fill(bar.menu, menus(), "", major_version, bar);
   return bar;
 }
 

@@ -11,7 +11,7 @@ sources=("$root"/winsim/tests/portable/*.cpp)
 mkdir -p "$1"
 if [[ ! -f $out ]] || [[ -n $(find "$root/winsim/tests/portable" -newer "$out" -print -quit) ]]; then
   x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -Wall -Wextra -Werror -I "$root/winsim/tests" \
-    "${sources[@]}" -static -lshlwapi -lwinmm -liphlpapi -lcomctl32 -o "$out"
+    "${sources[@]}" -static -lshlwapi -lwinmm -liphlpapi -lcomctl32 -lgdi32 -lpsapi -o "$out"
 fi
 # The library the checks load and free by its path.
 library=$1/winsim_check_library.dll

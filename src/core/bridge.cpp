@@ -145,12 +145,6 @@ std::uintptr_t to_handle_or_null(VALUE value) {
   return NIL_P(value) ? 0 : to_handle(value);
 }
 
-HMENU to_menu(VALUE value) {
-  HMENU menu = reinterpret_cast<HMENU>(to_handle_or_null(value));
-  if (menu != nullptr && !IsMenu(menu)) raise_type_error("Given handle does not reference a valid menu!");
-  return menu;
-}
-
 // Where `long` has 32 bits (64-bit Windows) values from 2**30 on need a Bignum, whose allocation may raise.
 VALUE from_i32(std::int32_t value) {
   const auto wide = static_cast<std::int64_t>(value);

@@ -243,9 +243,6 @@ inline bool to_bool(VALUE value) {
 // Handles cross as non-negative Integers; nil stands for the null handle where a method allows it.
 std::uintptr_t to_handle(VALUE value);
 std::uintptr_t to_handle_or_null(VALUE value);
-// A menu handle argument: nil is the null menu; any other handle must name a live menu, or TypeError
-// "Given handle does not reference a valid menu!" is raised.
-HMENU to_menu(VALUE value);
 
 VALUE from_i32(std::int32_t value);
 VALUE from_u32(std::uint32_t value);
@@ -266,6 +263,12 @@ template <typename Handle>
 VALUE from_handle_or_nil(Handle handle) {
   return from_handle_or_nil(reinterpret_cast<std::uintptr_t>(handle));
 }
+
+// Window and menu handle arguments: nil is the null handle; any other value is converted as a handle, and
+// one that Windows does not know as a window (IsWindow) or a menu (IsMenu) raises TypeError "Given handle
+// does not reference a valid window!" or "... a valid menu!".
+HWND to_window(VALUE value);
+HMENU to_menu(VALUE value);
 
 // Owned, zero-terminated UTF-16 text, as handed to Windows.
 using WideBuffer = std::unique_ptr<WCHAR[]>;

@@ -144,6 +144,10 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
     case WM_SETTEXT:
       if (events) caption_changed(lparam);
       break;
+    case WM_CLOSE:
+      // The host closes with its own menu bar in place, and so destroys it with the window.
+      SetMenu(window, host_windows.menu_bar);
+      break;
     case WM_WINDOWPOSCHANGED:
       menu_bar_maybe_changed();
       break;

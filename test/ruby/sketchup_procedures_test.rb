@@ -4,7 +4,8 @@ OrvenTest.boot(version: 17)
 # What the library's procedures and hooks tell observers, driven through the host's windows by real
 # input (SendInput, SetCursorPos) and messages: previews that keep clicks, tab presses and keys from the
 # host, events posted 10 ms after the host has handled a message, mouse enter, move and leave, the wheel,
-# toolbar containers filling and emptying, and the key arguments.
+# toolbar containers filling and emptying, the key arguments, and the menu shortcuts the library carries out
+# while the menu bar is off.
 class SketchupProceduresTest < Minitest::Test
   include OrvenTest
   S = ORVEN::Sketchup
@@ -13,11 +14,13 @@ class SketchupProceduresTest < Minitest::Test
   WM_LBUTTONDOWN = 0x0201
   WM_LBUTTONUP = 0x0202
   WM_KEYDOWN = 0x0100
+  WM_COMMAND = 0x0111
   LEFTDOWN = 0x0002
   LEFTUP = 0x0004
   WHEEL = 0x0800
   KEYUP = 0x0002
   VK_SHIFT = 0x10
+  VK_CONTROL = 0x11
   VK_F1 = 0x70
   DOUBLE_CLICK_MS = 600
 
@@ -196,7 +199,9 @@ class SketchupProceduresTest < Minitest::Test
   end
 
   def test_a_consumed_key_never_reaches_the_host
-    # The key goes to whichever host window has the focus (a click on a tab takes it).
+    # The key goes to whichever host window has the focus (a click on a tab takes it); other tests of the
+    # same process may have given it to windows of their own.
+    ORVEN::Window.set_keyboard_focus(@windows[:viewport])
     focusable = @windows.values_at(:viewport, :tab_control, :scenes_bar, :status_bar, :main)
     [[1, false], [true, true]].each do |answer, reaches|
       o = listen(swp_on_key_down: answer)
@@ -206,6 +211,32 @@ class SketchupProceduresTest < Minitest::Test
       assert_equal reaches, focusable.any? { |w| host_got?(w, WM_KEYDOWN) }, "answer #{answer.inspect}"
       S.remove_observer(o)
     end
+  end
+
+  # While the menu bar is off the main window, the library carries out once, 10 ms after the key, a menu
+  # shortcut that the host leaves undone (Ctrl+Z), and does not repeat one that the host's view carries out
+  # itself (P); with the bar in place it carries out none.
+  def test_shortcuts_carried_out_while_the_menu_bar_is_off
+    main = @windows[:main]
+    commands = ORVEN::Menu.get_commands(@windows[:menu_bar])
+    undo = commands.fetch("Edit/Undo")
+    push_pull = commands.fetch("Tools/Push/Pull")
+    ORVEN::Window.set_keyboard_focus(@windows[:viewport])
+    commands_after_keys = lambda do
+      TestHost.clear_received
+      key(VK_CONTROL, 0x1D)
+      key(0x5A, 0x2C)
+      key(0x5A, 0x2C, KEYUP)
+      key(VK_CONTROL, 0x1D, KEYUP)
+      key(0x50, 0x19)
+      key(0x50, 0x19, KEYUP)
+      TestHost.received(main).select { |message, *| message == WM_COMMAND }.map { |_, wparam, _| wparam }
+    end
+    assert_equal [push_pull], commands_after_keys.call, "menu bar in place"
+    ORVEN::Window.set_menu(main, nil)
+    assert_equal [undo, push_pull], commands_after_keys.call, "menu bar off"
+  ensure
+    ORVEN::Window.set_menu(main, @windows[:menu_bar])
   end
 
   def test_callbacks_under_gc_stress

@@ -97,6 +97,16 @@ class SketchupWindowsTest < Minitest::Test
     assert_equal "true\ntrue\n[[]]\ntrue\ntrue\n[true, true, true]\n1\n", output
   end
 
+  def test_closing_puts_the_menu_bar_back_first
+    output = in_host(17, <<~RUBY)
+      ORVEN::Window.set_menu(w[:main], nil)
+      p ORVEN::Window.close(w[:main])
+      p [ORVEN::Window.is_valid?(w[:main]), ORVEN::Menu.is_valid?(w[:menu_bar])]
+    RUBY
+    # The host closed with its menu bar in place, and destroyed the bar with its window.
+    assert_equal "true\n[false, false]\n", output
+  end
+
   def test_detach_of_an_old_host_marks_the_status_bar_of_its_saved_bars
     # Bar 0 is another bar; bars 1 and 2 both claim the status bar's id: only the first is changed.
     before_load = [[0, 5], [1, 59393], [2, 59393]].map do |n, id|

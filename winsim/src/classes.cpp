@@ -91,6 +91,7 @@ ATOM register_class(const WNDCLASSEXW& wc) {
   }
   cls->proc = wc.lpfnWndProc;
   cls->class_extra = wc.cbClsExtra;
+  cls->extra.assign(static_cast<std::size_t>(wc.cbClsExtra), 0);
   cls->window_extra = wc.cbWndExtra;
   cls->instance = instance;
   cls->icon = wc.hIcon;

@@ -6,6 +6,7 @@
 #include "classes.hpp"
 #include "geometry.hpp"
 #include "metrics.hpp"
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -104,19 +105,6 @@ bool with_window(HWND hwnd, F&& f) {
   return true;
 }
 
-bool send_min_max_info(HWND hwnd, int& cx, int& cy) {
-  MINMAXINFO info{};
-  if (!with_window(hwnd, [&](State& s, Window& win) { info = default_min_max_info(s, win); })) return false;
-  send_message(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  info.ptMaxTrackSize.x = std::max(info.ptMaxTrackSize.x, info.ptMinTrackSize.x);
-  info.ptMaxTrackSize.y = std::max(info.ptMaxTrackSize.y, info.ptMinTrackSize.y);
-  cx = std::max(std::min(cx, static_cast<int>(info.ptMaxTrackSize.x)),
-                static_cast<int>(info.ptMinTrackSize.x));
-  cy = std::max(std::min(cy, static_cast<int>(info.ptMaxTrackSize.y)),
-                static_cast<int>(info.ptMinTrackSize.y));
-  return true;
-}
-
 // WM_NCCALCSIZE with the window rect in screen coordinates; the answer becomes the client rect.
 bool send_initial_nccalcsize(HWND hwnd) {
   RECT rect{};
@@ -134,12 +122,6 @@ bool send_initial_nccalcsize(HWND hwnd) {
     win.client_rect =
         RECT{screen.left - now.x, screen.top - now.y, screen.right - now.x, screen.bottom - now.y};
   });
-}
-
-// The end of creation for a window created with WS_VISIBLE. ShowWindow(SW_SHOW) and its messages
-// belong here (4.4 step 10); until the show/position work exists the bit is set without messages.
-void show_created_window(HWND hwnd) {
-  with_window(hwnd, [](State&, Window& win) { win.style |= WS_VISIBLE; });
 }
 
 }  // namespace
@@ -170,7 +152,8 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
 
   int cx = cs.cx;
   int cy = cs.cy;
-  if (((dwStyle & WS_THICKFRAME) || !(dwStyle & (WS_POPUP | WS_CHILD))) && !send_min_max_info(hwnd, cx, cy)) {
+  if (((dwStyle & WS_THICKFRAME) || !(dwStyle & (WS_POPUP | WS_CHILD))) &&
+      !clamp_to_track_size(hwnd, cx, cy)) {
     return nullptr;
   }
   if (!with_window(hwnd, [&](State&, Window& win) {
@@ -201,6 +184,6 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
                  reinterpret_cast<LPARAM>(hwnd));
   }
   if (!IsWindow(hwnd)) return nullptr;
-  if (dwStyle & WS_VISIBLE) show_created_window(hwnd);
+  if (dwStyle & WS_VISIBLE) show_window(hwnd, SW_SHOW);  // 4.4 step 10
   return hwnd;
 }

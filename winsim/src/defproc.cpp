@@ -3,6 +3,7 @@
 
 #include "geometry.hpp"
 #include "text_util.hpp"
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -68,6 +69,65 @@ void position_changed(HWND hwnd, const WINDOWPOS& pos) {
   }
 }
 
+// Sizable and overlapped windows keep within the tracking sizes of WM_GETMINMAXINFO.
+void position_changing(HWND hwnd, WINDOWPOS& pos) {
+  DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+  bool tracked = (style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD));
+  if (!tracked || (pos.flags & SWP_NOSIZE) || (style & (WS_MINIMIZE | WS_MAXIMIZE))) return;
+  clamp_to_track_size(hwnd, pos.cx, pos.cy);
+}
+
+void paint(HWND hwnd) {
+  PAINTSTRUCT ps;
+  if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+}
+
+// Fills the update area with the class's background brush; nonzero when there is one.
+LRESULT erase_background(HWND hwnd, HDC hdc) {
+  auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND));
+  if (!brush) return 0;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  FillRect(hdc, &client, brush);
+  return 1;
+}
+
+// WM_SETICON stores the big or small icon and answers the one it replaces; WM_GETICON reads them.
+LRESULT icon(HWND hwnd, UINT message, WPARAM kind, LPARAM new_icon) {
+  State& s = state();
+  Lock lock(s.mutex);
+  Window* win = find_window(s, hwnd);
+  if (!win) return 0;
+  if (message == WM_GETICON) {
+    HICON found = kind == ICON_BIG ? win->big_icon : win->small_icon;
+    if (kind == ICON_SMALL2 && !found) found = win->big_icon;
+    return reinterpret_cast<LRESULT>(found);
+  }
+  if (kind != ICON_BIG && kind != ICON_SMALL) return 0;
+  HICON& slot = kind == ICON_BIG ? win->big_icon : win->small_icon;
+  HICON old = slot;
+  slot = reinterpret_cast<HICON>(new_icon);
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT system_command(HWND hwnd, WPARAM command) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE:
+      return send_message(hwnd, WM_CLOSE, 0, 0);
+    case SC_MINIMIZE:
+      show_window(hwnd, SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      show_window(hwnd, SW_MAXIMIZE);
+      return 0;
+    case SC_RESTORE:
+      show_window(hwnd, SW_RESTORE);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 }  // namespace winsim::detail
 
@@ -99,6 +159,19 @@ LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;
+    case WM_WINDOWPOSCHANGING:
+      if (lParam) position_changing(hWnd, *reinterpret_cast<WINDOWPOS*>(lParam));
+      return 0;
+    case WM_PAINT:
+      paint(hWnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return erase_background(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_SETICON:
+    case WM_GETICON:
+      return icon(hWnd, Msg, wParam, lParam);
+    case WM_SYSCOMMAND:
+      return system_command(hWnd, wParam);
     case WM_WINDOWPOSCHANGED:
       if (lParam) position_changed(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
       return 0;

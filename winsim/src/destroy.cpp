@@ -1,8 +1,9 @@
 // DestroyWindow in the order of win32-semantics 4.5: WM_PARENTNOTIFY to the parent first, owned
 // windows destroyed completely, WM_DESTROY parent-first, WM_NCDESTROY children-first; each handle
-// becomes invalid after its WM_NCDESTROY. Every step re-reads the window table, because the
-// procedures may destroy windows (or create them) while they receive these messages.
-#include "state.hpp"
+// becomes invalid after its WM_NCDESTROY, and a top-level window's menu is destroyed last. Every step
+// re-reads the window table, because the procedures may destroy windows (or create them) while they receive
+// these messages.
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -14,12 +15,17 @@ std::vector<HWND> children_of(HWND hwnd) {
   return win ? win->children : std::vector<HWND>{};
 }
 
-// Clearing WS_VISIBLE is where the hide of 4.5 step 3 goes (ShowWindow(SW_HIDE) for a child,
-// SetWindowPos(SWP_HIDEWINDOW...) for a top-level window); for now it sends no messages.
+// 4.5 step 3: a child is hidden with ShowWindow, a top-level window with SetWindowPos (so without
+// WM_SHOWWINDOW).
 void hide_before_destroy(HWND hwnd) {
-  State& s = state();
-  Lock lock(s.mutex);
-  if (Window* win = find_window(s, hwnd)) win->style &= ~WS_VISIBLE;
+  DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+  if (!(style & WS_VISIBLE)) return;
+  if (style & WS_CHILD) {
+    show_window(hwnd, SW_HIDE);
+  } else {
+    set_window_pos(hwnd, nullptr, 0, 0, 0, 0,
+                   SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 // Owned windows of this thread are destroyed (in Z order); those of other threads lose their owner.
@@ -135,6 +141,9 @@ extern "C" BOOL WINAPI DestroyWindow(HWND hWnd) {
   if (!child) destroy_owned_windows(hWnd);
   send_destroy_messages(hWnd);
   if (!IsWindow(hWnd)) return TRUE;
+  // A top-level window's menu goes with it (a child's slot holds its id).
+  HMENU menu = child ? nullptr : GetMenu(hWnd);
   free_window(hWnd);
+  if (menu) DestroyMenu(menu);
   return TRUE;
 }

@@ -5,7 +5,7 @@
 // The foreground window is the one whose thread receives keyboard input. A thread activating a
 // window takes the foreground when no window has it or when its own window has it, as a process
 // that is in the foreground may on Windows; otherwise the window becomes active in its thread only.
-#include "state.hpp"
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -36,7 +36,8 @@ std::vector<HWND> top_level_windows_of_thread(DWORD thread_id) {
   return windows;
 }
 
-// Makes `top` the active window of the calling thread; false when it did not stay so.
+}  // namespace
+
 bool activate(HWND top) {
   HWND previous = nullptr;
   {
@@ -72,6 +73,8 @@ bool activate(HWND top) {
   Lock lock(s.mutex);
   return current_queue(s).active == top;
 }
+
+namespace {
 
 // Moves the calling thread's focus to `hwnd` (or nowhere); returns the window that had it.
 HWND move_focus(HWND hwnd) {

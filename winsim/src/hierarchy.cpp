@@ -6,6 +6,7 @@
 
 #include "classes.hpp"
 #include "text_util.hpp"
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -141,22 +142,39 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
   return FALSE;
 }
 
-// Re-links the window at the top of the new parent's Z order, keeping its parent-relative position.
-// The hide and show of a visible window (4.2) come with the show/position work.
+// A visible window is hidden, re-linked at the top of the new parent's Z order keeping its
+// parent-relative position, positioned again and shown (4.2). Styles are the caller's to fix.
 HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
-  State& s = state();
-  Lock lock(s.mutex);
-  Window* win = window_or_fail(s, hWndChild);
-  if (!win) return nullptr;
-  HWND parent = resolve_parent(s, hWndNewParent);
-  if (!window_or_fail(s, parent)) return nullptr;
-  if (is_root(s, hWndChild) || is_same_or_descendant(s, parent, hWndChild)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
+  HWND old = nullptr;
+  bool visible = false;
+  {
+    State& s = state();
+    Lock lock(s.mutex);
+    Window* win = window_or_fail(s, hWndChild);
+    if (!win) return nullptr;
+    HWND parent = resolve_parent(s, hWndNewParent);
+    if (!window_or_fail(s, parent)) return nullptr;
+    if (is_root(s, hWndChild) || is_same_or_descendant(s, parent, hWndChild)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    old = win->parent;
+    visible = (win->style & WS_VISIBLE) != 0;
   }
-  HWND old = win->parent;
-  unlink_window(s, *win);
-  link_window(s, *win, parent, false);
+  if (visible) show_window(hWndChild, SW_HIDE);
+  RECT rect{};
+  {
+    State& s = state();
+    Lock lock(s.mutex);
+    Window* win = find_window(s, hWndChild);
+    HWND parent = resolve_parent(s, hWndNewParent);
+    if (!win || !find_window(s, parent)) return nullptr;
+    unlink_window(s, *win);
+    link_window(s, *win, parent, false);
+    rect = win->window_rect;
+  }
+  set_window_pos(hWndChild, HWND_TOP, rect.left, rect.top, 0, 0, SWP_NOSIZE);
+  if (visible) show_window(hWndChild, SW_SHOW);
   return old;
 }
 

@@ -2,13 +2,14 @@
 //
 // Retrieval order: sent messages from other threads (run, never returned), posted messages (FIFO,
 // first match), WM_QUIT, input messages (first match, keyboard and mouse in arrival order; reading a key
-// message runs the thread's keyboard hooks and updates the thread's key state), then a WM_TIMER generated for
-// an expired timer. When GetMessageW finds nothing and the thread has a timer matching the filter, virtual
-// time passes to that timer's due time; otherwise the thread blocks for real until another thread posts,
+// message runs the thread's keyboard hooks and updates the thread's key state), a WM_PAINT for a window with
+// something to paint, then a WM_TIMER generated for an expired timer. When GetMessageW finds nothing and the
+// thread has a timer matching the filter, virtual time passes to that timer's due time; otherwise the thread
+// blocks for real until another thread posts,
 // sends, sets a timer or delivers input.
 #include <algorithm>
 
-#include "state.hpp"
+#include "window_pos.hpp"
 
 namespace winsim::detail {
 namespace {
@@ -127,6 +128,16 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
     if (mouse != queue.mouse_input.end()) {
       if (read_mouse_message(lock, queue, mouse, remove, *out)) return Outcome::message;
       continue;
+    }
+    if (filter.classes & QS_PAINT) {
+      // Generated, never queued: it stays until the window validates its update region.
+      HWND hwnd = window_to_paint(s, s.desktop, queue.thread_id,
+                                  [&](HWND target) { return filter.accepts(s, target, WM_PAINT); });
+      if (hwnd) {
+        *out = MSG{hwnd, WM_PAINT, 0, 0, static_cast<DWORD>(s.clock_ms), POINT{0, 0}};
+        if (Window* win = find_window(s, hwnd); remove && win) win->internal_paint = false;
+        return Outcome::message;
+      }
     }
     Timer* timer = (filter.classes & QS_TIMER) ? earliest_timer(s, queue, filter) : nullptr;
     if (timer && timer->due <= s.clock_ms) {

@@ -41,6 +41,7 @@ struct WindowClass {
   wstring menu_text;
   bool system = false;  // predefined: found whatever instance the caller names
   int windows = 0;      // live windows of this class (a class with windows cannot be unregistered)
+  std::vector<unsigned char> extra;  // cbClsExtra bytes (SetClassLongPtrW with an offset)
 };
 
 struct Window {
@@ -62,6 +63,22 @@ struct Window {
   DWORD thread_id = 0;
   bool destroying = false;  // DestroyWindow has started on it
   bool need_size = false;   // overlapped window: creation WM_SIZE/WM_MOVE wait for the first show
+  // Placement: where the window goes when restored, minimized or maximized (-1, -1: not set).
+  RECT normal_rect{};
+  POINT min_pos{-1, -1};
+  POINT max_pos{-1, -1};
+  bool restore_maximized = false;
+  // Painting: the update region as a rectangle in client coordinates (empty: nothing to paint).
+  RECT update{};
+  bool erase = false;
+  bool internal_paint = false;
+  // Layered-window attributes, valid while WS_EX_LAYERED stays set.
+  bool layered_set = false;
+  COLORREF layered_key = 0;
+  BYTE layered_alpha = 0;
+  DWORD layered_flags = 0;
+  HICON big_icon = nullptr;  // WM_SETICON
+  HICON small_icon = nullptr;
 };
 
 // A message sent to a window of another thread; the sender waits until `done`.

@@ -100,6 +100,7 @@ LONG_PTR change_style(HWND hwnd, int index, DWORD requested) {
     }
     changed = STYLESTRUCT{slot, value};
     slot = value;
+    if (!(win->ex_style & WS_EX_LAYERED)) win->layered_set = false;  // the attributes go with the style
   }
   send_message(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&changed));
   return changed.styleOld;

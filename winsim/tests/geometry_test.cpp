@@ -70,3 +70,22 @@ TEST(Geometry, OverlappedDefaultsAndTrackingLimits) {
 }
 
 }  // namespace
+
+// The simulation creates no menus, but a top-level window's menu slot set at creation shows the frame
+// arithmetic of a menu bar: one row of SM_CYMENU, given back to the client area when SetMenu removes it.
+TEST(Geometry, MenuBarTakesOneRowOfTheClientArea) {
+  HWND hwnd = CreateWindowExW(0, u"Static", nullptr, WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                              reinterpret_cast<HMENU>(0x5000), nullptr, nullptr);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(client.bottom, 200 - 39 - 20);
+  EXPECT_EQ(GetMenu(hwnd), reinterpret_cast<HMENU>(0x5000));
+  EXPECT_TRUE(DrawMenuBar(hwnd));
+  ASSERT_TRUE(SetMenu(hwnd, nullptr));
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(client.bottom, 200 - 39);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  EXPECT_EQ(origin.y, 31);
+  DestroyWindow(hwnd);
+}

@@ -41,11 +41,12 @@ class Input : public testing::Test {
   }
   void TearDown() override { Recorder::fresh(); }
 
-  // A top-level window with a child, the child focused.
+  // A top-level window with a child, the child focused, both painted.
   HWND focused_child() {
     main_ = r_->create("main", 0, WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr);
     HWND edit = r_->create("edit", 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, main_, 1);
     SetFocus(edit);
+    r_->pump();
     r_->clear();
     return edit;
   }
@@ -55,8 +56,10 @@ class Input : public testing::Test {
 };
 
 TEST_F(Input, FirstFocusActivatesTheWindowWhichTakesTheFocusOnTheWay) {
-  HWND main = r_->create("main", 0, WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr);
+  HWND main = r_->create("main", 0, WS_POPUP, 0, 0, 200, 200, nullptr);
   HWND edit = r_->create("edit", 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, main, 1);
+  ShowWindow(main, SW_SHOWNA);  // shown without activation
+  r_->pump();
   r_->clear();
   EXPECT_EQ(SetFocus(edit), main) << "the window activated took the focus first";
   auto handle = [](HWND hwnd) { return reinterpret_cast<WPARAM>(hwnd); };

@@ -149,3 +149,8 @@ static_assert(sizeof(POINT) == 8, "POINT is 8 bytes on x64");
 static_assert(sizeof(SIZE) == 8, "SIZE is 8 bytes on x64");
 static_assert(sizeof(WPARAM) == 8 && sizeof(LPARAM) == 8 && sizeof(DWORD) == 4 && sizeof(LONG) == 4,
               "LLP64 integer sizes");
+
+// Colour references and regions, which window functions name as well as GDI.
+typedef DWORD COLORREF;
+typedef DWORD* LPCOLORREF;
+DECLARE_HANDLE(HRGN);

@@ -3,12 +3,13 @@
 
 #include <winsim/mmsystem.h>
 #include <winsim/commctrl.h>
+#include <winsim/psapi.h>
 #include <winsim/shlwapi.h>
 #include <winsim/winbase.h>
 #include <winsim/windef.h>
 #include <winsim/windowsx.h>
 #include <winsim/winerror.h>
-#include <winsim/winreg.h>
+#include <winsim/wingdi.h>
 #include <winsim/winuser.h>
 // System services: blocks of their own.
 #include <winsim/libloaderapi.h>

@@ -60,6 +60,20 @@ const std::vector<Check>& all_checks() {
       {"system_metrics", check_system_metrics},
       {"adapters", check_adapters},
       {"libraries", check_libraries},
+      {"set_window_pos", check_set_window_pos},
+      {"show_child", check_show_child},
+      {"show_states", check_show_states},
+      {"enable_window", check_enable_window},
+      {"window_placement", check_window_placement},
+      {"activation", check_activation},
+      {"set_parent", check_set_parent},
+      {"menu_bar", check_menu_bar},
+      {"painting", check_painting},
+      {"class_longs", check_class_longs},
+      {"layered_attributes", check_layered_attributes},
+      {"map_window_points", check_map_window_points},
+      {"icons_from_files", check_icons_from_files},
+      {"process_names", check_process_names},
   };
   return checks;
 }

@@ -66,3 +66,19 @@ Mismatches check_version();
 Mismatches check_system_metrics();
 Mismatches check_adapters();
 Mismatches check_libraries();
+
+// Position, show state, placement, painting, menu bar, class longs, layered windows, icons, processes.
+Mismatches check_set_window_pos();
+Mismatches check_show_child();
+Mismatches check_show_states();
+Mismatches check_enable_window();
+Mismatches check_window_placement();
+Mismatches check_activation();
+Mismatches check_set_parent();
+Mismatches check_menu_bar();
+Mismatches check_painting();
+Mismatches check_class_longs();
+Mismatches check_layered_attributes();
+Mismatches check_map_window_points();
+Mismatches check_icons_from_files();
+Mismatches check_process_names();

@@ -97,6 +97,11 @@ const char* message_name(UINT message) {
     NAME(WM_MOUSEWHEEL)
     NAME(WM_MOUSELEAVE)
     NAME(WM_NOTIFY)
+    NAME(WM_CHILDACTIVATE)
+    NAME(WM_ENABLE)
+    NAME(WM_CANCELMODE)
+    NAME(WM_QUERYOPEN)
+    NAME(WM_SETICON)
     NAME(WM_USER)
     NAME(WM_APP)
 #undef NAME
@@ -229,6 +234,15 @@ void append(Mismatches& out, const Mismatches& more) {
 void Recorder::clear() {
   std::lock_guard<std::mutex> lock(mutex_);
   records_.clear();
+}
+
+bool Recorder::received(const std::string& window, UINT message, WPARAM wparam_value, bool any_wparam) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const Recorded& r : records_) {
+    if (r.window == window && r.message == message && (any_wparam || r.wparam_value == wparam_value))
+      return true;
+  }
+  return false;
 }
 
 bool Recorder::matches(const Expected& e, const Recorded& r) {

@@ -79,6 +79,9 @@ class Recorder {
   }
   Mismatches compare(const std::string& context, const std::vector<Expected>& expected);
   void clear();
+  // Whether `window` received `message` (with this wParam, unless any_wparam) since the last clear;
+  // for sequences whose other messages depend on the rest of the desktop.
+  bool received(const std::string& window, UINT message, WPARAM wparam_value = 0, bool any_wparam = true);
 
   void set_hook(Hook hook) { hook_ = std::move(hook); }
 

@@ -7,10 +7,10 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// shlwapi.h and mmsystem.h (which the lean windows.h leaves out) need windows.h first.
-#include <mmsystem.h>
-// shlwapi.h and commctrl.h need windows.h first.
+// These need windows.h first (the lean windows.h leaves mmsystem.h out).
 #include <commctrl.h>
+#include <mmsystem.h>
+#include <psapi.h>
 #include <shlwapi.h>
 #else
 #include <winsim/windows.h>

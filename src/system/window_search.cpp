@@ -1,0 +1,181 @@
+// ORVEN::Window's listing and searching of windows. The enumeration procedures only read windows and
+// append to the call's own list; nothing unwinds through EnumWindows: a failed append stops the
+// enumeration and is raised afterwards.
+#include "system/window_search.hpp"
+
+#include <new>
+
+#include "system/window_module.hpp"
+
+namespace orven::system {
+
+namespace {
+
+constexpr int kClassNameUnits = 256;
+
+struct Collection {
+  std::vector<HWND> windows;
+  bool out_of_memory = false;
+};
+
+BOOL CALLBACK collect(HWND hwnd, LPARAM param) {
+  auto* collection = reinterpret_cast<Collection*>(param);
+  try {
+    collection->windows.push_back(hwnd);
+    return TRUE;
+  } catch (...) {
+    collection->out_of_memory = true;
+    return FALSE;
+  }
+}
+
+std::vector<HWND> collected(Collection& collection) {
+  if (collection.out_of_memory) throw std::bad_alloc();
+  return std::move(collection.windows);
+}
+
+// The window's text as the search reads it: the caption through WM_GETTEXT, or the class name.
+std::vector<WCHAR> window_text(HWND hwnd, WindowText kind) {
+  if (kind == WindowText::class_name) {
+    std::vector<WCHAR> name(kClassNameUnits, 0);
+    GetClassNameW(hwnd, name.data(), kClassNameUnits);
+    return name;
+  }
+  int length = GetWindowTextLengthW(hwnd);
+  std::vector<WCHAR> caption(static_cast<std::size_t>(length > 0 ? length : 0) + 1, 0);
+  GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()));
+  return caption;
+}
+
+VALUE handle_list(const std::vector<HWND>& windows) {
+  return protect([&]() {
+    VALUE list = rb_ary_new_capa(static_cast<long>(windows.size()));
+    for (HWND hwnd : windows)
+      rb_ary_push(list, hwnd ? ULL2NUM(reinterpret_cast<std::uintptr_t>(hwnd)) : Qnil);
+    return list;
+  });
+}
+
+// The windows whose thread (thread true) or process matches `id`.
+VALUE windows_of(DWORD id, bool thread) {
+  std::vector<HWND> all = top_level_windows();
+  std::vector<HWND> matching;
+  for (HWND hwnd : all) {
+    DWORD process_id = 0;
+    DWORD thread_id = GetWindowThreadProcessId(hwnd, &process_id);
+    if ((thread ? thread_id : process_id) == id) matching.push_back(hwnd);
+  }
+  return handle_list(matching);
+}
+
+bool direct_child(HWND hwnd, HWND parent) {
+  return GetAncestor(hwnd, GA_PARENT) == parent;
+}
+
+// The first window of the list (direct children of `parent` only, unless all descendants) that matches.
+VALUE first_match(const std::vector<HWND>& windows, HWND parent, bool all_descendants,
+                  const TextMatch& match) {
+  for (HWND hwnd : windows) {
+    if (!all_descendants && !direct_child(hwnd, parent)) continue;
+    if (text_matches(hwnd, match)) return from_handle_or_nil(hwnd);
+  }
+  return Qnil;
+}
+
+// find_window_by_*(text, full_match = true, case_sensitive = true)
+VALUE find_top_level(int argc, const VALUE* argv, WindowText kind) {
+  check_argc(argc, 1, 3);
+  WideBuffer text = to_wide_string(argv[0]);
+  TextMatch match{text.get(), kind, argc < 2 || to_bool(argv[1]), argc < 3 || to_bool(argv[2])};
+  std::vector<HWND> windows = top_level_windows();
+  for (HWND hwnd : windows) {
+    if (text_matches(hwnd, match)) return from_handle_or_nil(hwnd);
+  }
+  return Qnil;
+}
+
+// find_child_window_by_*(h, text, all_descendants = false, full_match = true, case_sensitive = true)
+VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
+  check_argc(argc, 2, 5);
+  HWND parent = to_window(argv[0]);
+  WideBuffer text = to_wide_string(argv[1]);
+  bool all_descendants = argc >= 3 && to_bool(argv[2]);
+  TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
+  return first_match(child_windows(parent), parent, all_descendants, match);
+}
+
+}  // namespace
+
+bool text_matches(HWND hwnd, const TextMatch& match) {
+  std::vector<WCHAR> text = window_text(hwnd, match.kind);
+  if (match.full_match) {
+    return (match.case_sensitive ? StrCmpW(text.data(), match.text) : StrCmpIW(text.data(), match.text)) == 0;
+  }
+  return (match.case_sensitive ? StrStrW(match.text, text.data()) : StrStrIW(match.text, text.data())) !=
+         nullptr;
+}
+
+std::vector<HWND> top_level_windows() {
+  Collection collection;
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&collection));
+  return collected(collection);
+}
+
+std::vector<HWND> child_windows(HWND parent) {
+  Collection collection;
+  EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&collection));
+  return collected(collection);
+}
+
+namespace window {
+
+// The optional flag of the three listings (and the third argument of get_child_windows) changes nothing.
+VALUE get_windows(int argc, const VALUE*, VALUE) {
+  check_argc(argc, 0, 1);
+  return handle_list(top_level_windows());
+}
+
+VALUE get_process_windows(int argc, const VALUE* argv, VALUE) {
+  check_argc(argc, 1, 2);
+  return windows_of(to_u32(argv[0]), false);
+}
+
+VALUE get_thread_windows(int argc, const VALUE* argv, VALUE) {
+  check_argc(argc, 1, 2);
+  return windows_of(to_u32(argv[0]), true);
+}
+
+VALUE get_child_windows(int argc, const VALUE* argv, VALUE) {
+  check_argc(argc, 1, 3);
+  HWND parent = to_window(argv[0]);
+  bool all_descendants = argc >= 2 && to_bool(argv[1]);
+  std::vector<HWND> windows = child_windows(parent);
+  if (!all_descendants) {
+    std::vector<HWND> direct;
+    for (HWND hwnd : windows) {
+      if (direct_child(hwnd, parent)) direct.push_back(hwnd);
+    }
+    windows.swap(direct);
+  }
+  return handle_list(windows);
+}
+
+VALUE find_window_by_caption(int argc, const VALUE* argv, VALUE) {
+  return find_top_level(argc, argv, WindowText::caption);
+}
+
+VALUE find_window_by_class_name(int argc, const VALUE* argv, VALUE) {
+  return find_top_level(argc, argv, WindowText::class_name);
+}
+
+VALUE find_child_window_by_caption(int argc, const VALUE* argv, VALUE) {
+  return find_child(argc, argv, WindowText::caption);
+}
+
+VALUE find_child_window_by_class_name(int argc, const VALUE* argv, VALUE) {
+  return find_child(argc, argv, WindowText::class_name);
+}
+
+}  // namespace window
+
+}  // namespace orven::system

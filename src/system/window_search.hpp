@@ -1,0 +1,29 @@
+// Listing windows and matching their captions or class names, for ORVEN::Window's searches.
+#pragma once
+
+#include <vector>
+
+#include "core/bridge.hpp"
+
+namespace orven::system {
+
+enum class WindowText { caption, class_name };
+
+struct TextMatch {
+  const WCHAR* text;  // the given text
+  WindowText kind;
+  bool full_match;
+  bool case_sensitive;
+};
+
+// Does the window's caption or class name match? A full match compares the whole texts (StrCmpW or
+// StrCmpIW); a partial one looks for the window's text within the given text (StrStrW or StrStrIW), which
+// never finds an empty text.
+bool text_matches(HWND hwnd, const TextMatch& match);
+
+// The top-level windows in the order of EnumWindows, or the windows under `parent` in the order of
+// EnumChildWindows. std::bad_alloc when the list cannot grow.
+std::vector<HWND> top_level_windows();
+std::vector<HWND> child_windows(HWND parent);
+
+}  // namespace orven::system
