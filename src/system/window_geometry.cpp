@@ -149,9 +149,11 @@ VALUE set_resizeable(int argc, const VALUE* argv, VALUE) {
 }
 
 // Has the window lay itself out again (WM_SIZE 0, 0 while its input is disabled) and paints it with its
-// children and frame.
+// children and frame. The null window refreshes nothing: it would mean the desktop, whose synchronous
+// repaint waits on every window of every process, hung ones included.
 VALUE refresh(VALUE, VALUE h) {
   HWND hwnd = to_window(h);
+  if (hwnd == nullptr) return Qfalse;
   BOOL enabled = IsWindowEnabled(hwnd);
   EnableWindow(hwnd, FALSE);
   LRESULT result = SendMessageW(hwnd, WM_SIZE, 0, 0);

@@ -327,6 +327,8 @@ class WindowTest < Minitest::Test
     assert W.bring_to_top(h)
     assert W.close(h)
     refute W.is_valid?(h), "SC_CLOSE reaches DefWindowProc, which destroys the window"
+    # The null window is not the whole desktop: nothing is refreshed.
+    [nil, 0].each { |null| assert_equal false, W.refresh(null), null.inspect }
   end
 
   private
