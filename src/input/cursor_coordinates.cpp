@@ -1,22 +1,10 @@
 #include "input/cursor_coordinates.hpp"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/bridge.hpp"
+#include "core/saturate.hpp"
 #include "host/host_windows.hpp"
 
 namespace orven::input {
-
-namespace {
-
-LONG offset(LONG coordinate, LONG by) {
-  std::int64_t sum = static_cast<std::int64_t>(coordinate) + by;
-  return static_cast<LONG>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
-}
-
-}  // namespace
 
 bool viewport_relative(int argc, const VALUE* argv, int index) {
   return argc > index && to_i32(argv[index]) == 2;
@@ -29,12 +17,14 @@ bool viewport_rect(RECT& rect) {
 }
 
 POINT to_screen(LONG x, LONG y, const RECT& viewport) {
-  return POINT{offset(x, viewport.left), offset(y, viewport.top)};
+  return POINT{saturate_i32(std::int64_t{x} + viewport.left), saturate_i32(std::int64_t{y} + viewport.top)};
 }
 
 RECT to_screen(const RECT& relative, const RECT& viewport) {
-  return RECT{offset(relative.left, viewport.left), offset(relative.top, viewport.top),
-              offset(relative.right, viewport.right), offset(relative.bottom, viewport.bottom)};
+  return RECT{saturate_i32(std::int64_t{relative.left} + viewport.left),
+              saturate_i32(std::int64_t{relative.top} + viewport.top),
+              saturate_i32(std::int64_t{relative.right} + viewport.right),
+              saturate_i32(std::int64_t{relative.bottom} + viewport.bottom)};
 }
 
 VALUE integer_array(std::initializer_list<std::int64_t> values) {

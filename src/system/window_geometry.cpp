@@ -1,5 +1,6 @@
 // ORVEN::Window's rectangles, position and size, resizability and point mapping.
 #include "core/bridge.hpp"
+#include "core/saturate.hpp"
 #include "system/window_module.hpp"
 #include "system/window_values.hpp"
 
@@ -52,7 +53,9 @@ VALUE set_rect(int argc, const VALUE* argv, VALUE) {
   int right = to_i32(argv[3]);
   int bottom = to_i32(argv[4]);
   UINT flags = place_flags(argc, argv, 5, 0);
-  return from_bool(SetWindowPos(hwnd, HWND_TOP, left, top, right - left, bottom - top, flags) == TRUE);
+  int width = saturate_i32(std::int64_t{right} - left);
+  int height = saturate_i32(std::int64_t{bottom} - top);
+  return from_bool(SetWindowPos(hwnd, HWND_TOP, left, top, width, height, flags) == TRUE);
 }
 
 VALUE get_client_rect(VALUE, VALUE h) {
@@ -116,7 +119,8 @@ VALUE set_origin(int argc, const VALUE* argv, VALUE) {
 
 VALUE get_size(VALUE, VALUE h) {
   RECT rect = window_rect(h);
-  return point_array(rect.right - rect.left, rect.bottom - rect.top);
+  return point_array(saturate_i32(std::int64_t{rect.right} - rect.left),
+                     saturate_i32(std::int64_t{rect.bottom} - rect.top));
 }
 
 // set_size(h, width, height, activate = true)
