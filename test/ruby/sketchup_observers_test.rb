@@ -124,6 +124,22 @@ class SketchupObserversTest < Minitest::Test
     S.remove_observer(after)
   end
 
+  def test_a_respond_to_that_raises_is_reported_once_to_that_observer_and_the_pass_goes_on
+    received = []
+    calls = []
+    picky = add(swp_on_command: ->(_id) { 1 }, swo_error: ->(e) { received << e.message })
+    picky.define_singleton_method(:respond_to?) do |name, include_all = false|
+      raise "asked about #{name}" if name == :swp_on_command && @armed
+
+      super(name, include_all)
+    end
+    add(swp_on_command: ->(_id) { calls << :next })
+    picky.instance_variable_set(:@armed, true)
+    assert command_reaches_host?, "the observer that could not be asked did not consume"
+    assert_equal ["asked about swp_on_command"], received
+    assert_equal [:next], calls
+  end
+
   def test_an_error_of_swo_activate_goes_the_same_way
     received = []
     o = observer(swo_activate: -> { raise "activate" }, swo_error: ->(e) { received << e.message })
