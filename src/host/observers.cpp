@@ -85,6 +85,12 @@ struct Pass {
   bool consumed = false;
   VALUE arguments[kMaxArguments] = {};
 
+  // `from` into `to`, each String as a copy of its own.
+  void copy_arguments(const VALUE* from, VALUE* to) const {
+    for (int i = 0; i < argc; ++i)
+      to[i] = RB_TYPE_P(from[i], T_STRING) ? rb_str_dup(from[i]) : from[i];
+  }
+
   void run() {
     bool asked = false;  // whether observer `next` has just said that it responds
     if (stage == Stage::scan) {
@@ -94,8 +100,7 @@ struct Pass {
       asked = true;
     }
     if (stage == Stage::copy) {
-      for (int i = 0; i < argc; ++i)
-        arguments[i] = RB_TYPE_P(argv[i], T_STRING) ? rb_str_dup(argv[i]) : argv[i];
+      copy_arguments(argv, arguments);
       stage = Stage::call;
     }
     if (stage != Stage::call) return;
@@ -106,8 +111,7 @@ struct Pass {
       current = rb_ary_entry(snapshot, next++);
       if (!asked && (!is_registered(current) || !responds(current, callback))) continue;
       asked = false;
-      for (int i = 0; i < argc; ++i)
-        own[i] = RB_TYPE_P(arguments[i], T_STRING) ? rb_str_dup(arguments[i]) : arguments[i];
+      copy_arguments(arguments, own);
       if (rb_funcallv(current, callback, argc, own) == INT2FIX(1)) consumed = true;
     }
     stage = Stage::done;

@@ -2,6 +2,7 @@
 // thread reads the key message (HC_NOREMOVE when it only peeks), CallNextHookEx along the chain, and a
 // nonzero answer swallowing the key.
 #include "portable/recorder.hpp"
+#include "portable/send_input.hpp"
 
 namespace {
 
@@ -11,15 +12,6 @@ HHOOK g_second = nullptr;
 WPARAM g_swallow_low_level = 0;  // the key the low-level hook swallows
 WPARAM g_discard = 0;            // the key the thread hook discards
 SHORT g_state_in_hook = 0;       // GetKeyState of the key, seen inside the thread hook
-
-UINT send_key(WORD vk, WORD scan, DWORD flags = 0) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = scan;
-  input.ki.dwFlags = flags;
-  return SendInput(1, &input, sizeof input);
-}
 
 LRESULT CALLBACK low_level_proc(int code, WPARAM wp, LPARAM lp) {
   auto* info = reinterpret_cast<KBDLLHOOKSTRUCT*>(lp);

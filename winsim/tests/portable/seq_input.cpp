@@ -1,17 +1,9 @@
 // Keyboard input through SendInput (win32-semantics 7.1, 7.2): the messages the focus window reads,
 // their lParams, and when the thread's and the system's key states change.
 #include "portable/recorder.hpp"
+#include "portable/send_input.hpp"
 
 namespace {
-
-UINT send_key(WORD vk, WORD scan, DWORD flags = 0) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = scan;
-  input.ki.dwFlags = flags;
-  return SendInput(1, &input, sizeof input);
-}
 
 // A window with a focused child, ready for keyboard input.
 HWND focused_child(Recorder& r) {

@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "portable/recorder.hpp"
+#include "portable/send_input.hpp"
 
 namespace {
-
-UINT send_mouse(DWORD flags, DWORD data = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.mouseData = data;
-  input.mi.dwFlags = flags;
-  return SendInput(1, &input, sizeof input);
-}
 
 // A recording class with CS_DBLCLKS.
 LPCWSTR double_click_class() {

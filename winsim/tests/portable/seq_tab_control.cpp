@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "portable/recorder.hpp"
+#include "portable/send_input.hpp"
 
 namespace {
 
@@ -21,10 +22,7 @@ LRESULT selected(HWND tabs) {
 
 void click(POINT screen) {
   SetCursorPos(screen.x, screen.y);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof input);
+  send_mouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
 }
 
 // The centre of a tab, in screen coordinates.
