@@ -87,6 +87,10 @@ RECT viewport_client_rect();
 bool has_visible_grandchild(HWND window);
 void widen_to_visible_grandchildren(HWND window, RECT& extent);
 
+// Makes the host lay out its bars and view again (layout.cpp): the main window gets WM_SIZE 0, 0 while
+// its input is disabled, then is repainted with its frame and children. True when WM_SIZE answered 0.
+bool refresh_layout();
+
 // Attachment (attachment.cpp). Attach runs once at set-up; detach when the main window is destroyed
 // (it may throw only for want of memory, and its caller, a window procedure, must not let that through).
 void attach();

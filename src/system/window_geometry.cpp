@@ -1,6 +1,7 @@
 // ORVEN::Window's rectangles, position and size, resizability and point mapping.
 #include "core/bridge.hpp"
 #include "core/saturate.hpp"
+#include "system/window_layout.hpp"
 #include "system/window_module.hpp"
 #include "system/window_values.hpp"
 
@@ -14,7 +15,6 @@ constexpr UINT kPlace = SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
 constexpr UINT kPlaceQuietly = kPlace | SWP_NOACTIVATE | SWP_NOZORDER;
 // set_resizeable keeps the Z order; activate decides only about activation.
 constexpr UINT kFrameOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | kPlace;
-constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
 
 UINT place_flags(int argc, const VALUE* argv, int activate_index, UINT extra) {
   bool activate = argc <= activate_index || to_bool(argv[activate_index]);
@@ -158,12 +158,7 @@ VALUE set_resizeable(int argc, const VALUE* argv, VALUE) {
 VALUE refresh(VALUE, VALUE h) {
   HWND hwnd = to_window(h);
   if (hwnd == nullptr) return Qfalse;
-  BOOL enabled = IsWindowEnabled(hwnd);
-  EnableWindow(hwnd, FALSE);
-  LRESULT result = SendMessageW(hwnd, WM_SIZE, 0, 0);
-  EnableWindow(hwnd, enabled);
-  RedrawWindow(hwnd, nullptr, nullptr, kRedrawAll);
-  return from_bool(result == 0);
+  return from_bool(lay_out_again(hwnd));
 }
 
 VALUE client_to_screen(VALUE, VALUE h, VALUE x, VALUE y) {
