@@ -1,5 +1,6 @@
 // Controls that only the Win32 simulation has, for tests: the input records SendInput accepted, key
-// states set directly, and MIDI output devices. Built against real Windows they raise NotImplementedError.
+// states set directly, MIDI output devices and the fills painted. Built against real Windows they raise
+// NotImplementedError.
 #pragma once
 
 #include <vector>
@@ -33,5 +34,14 @@ void remove_midi_devices();
 // False for an id that names no device.
 bool midi_log(UINT id, MidiDeviceLog& log);
 bool clear_midi_log(UINT id);
+
+// What FillRect painted with solid brushes, oldest first.
+struct Fill {
+  HWND window;  // of the device context; null for the screen
+  RECT rect;
+  COLORREF color;
+};
+std::vector<Fill> fills();
+void clear_fills();
 
 }  // namespace host

@@ -48,4 +48,15 @@ bool clear_midi_log(UINT id) {
   return winsim::clear_midi_out_log(id);
 }
 
+std::vector<Fill> fills() {
+  std::vector<Fill> out;
+  for (const winsim::Fill& fill : winsim::fills())
+    out.push_back({fill.window, fill.rect, fill.color});
+  return out;
+}
+
+void clear_fills() {
+  winsim::clear_fills();
+}
+
 }  // namespace host

@@ -43,4 +43,12 @@ bool clear_midi_log(UINT) {
   needs_the_simulation();
 }
 
+std::vector<Fill> fills() {
+  needs_the_simulation();
+}
+
+void clear_fills() {
+  needs_the_simulation();
+}
+
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "core/bridge.hpp"
 #include "message_log.hpp"
+#include "sim_controls.hpp"
 
 namespace host {
 
@@ -56,12 +57,39 @@ VALUE brush_color(VALUE, VALUE brush) {
   });
 }
 
+// TestHost.fills: what was painted with solid brushes, oldest first, as [window, [left, top, right,
+// bottom], [red, green, blue]] (the simulation only).
+VALUE list_fills(VALUE) {
+  std::vector<Fill> painted = host::fills();
+  return orven::protect([&]() {
+    VALUE list = rb_ary_new();
+    for (const Fill& fill : painted) {
+      const RECT& r = fill.rect;
+      COLORREF c = fill.color;
+      rb_ary_push(
+          list,
+          rb_ary_new_from_args(
+              3, orven::from_handle_or_nil(fill.window),
+              rb_ary_new_from_args(4, INT2NUM(r.left), INT2NUM(r.top), INT2NUM(r.right), INT2NUM(r.bottom)),
+              rb_ary_new_from_args(3, INT2FIX(GetRValue(c)), INT2FIX(GetGValue(c)), INT2FIX(GetBValue(c)))));
+    }
+    return list;
+  });
+}
+
+VALUE forget_fills(VALUE) {
+  host::clear_fills();
+  return Qnil;
+}
+
 }  // namespace
 
 void init_test_windows(VALUE test_host) {
   register_test_class();
   orven::define_module_function<create_window>(test_host, "create_window");
   orven::define_module_function<brush_color>(test_host, "brush_color");
+  orven::define_module_function<list_fills>(test_host, "fills");
+  orven::define_module_function<forget_fills>(test_host, "clear_fills");
 }
 
 }  // namespace host

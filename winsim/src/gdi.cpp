@@ -1,5 +1,8 @@
 // GetDC/ReleaseDC, FillRect and solid brushes. The simulation draws nothing; it keeps the handles so
-// that callers see Windows' successes and failures, and GetObjectW reads a brush's colour back.
+// that callers see Windows' successes and failures, GetObjectW reads a brush's colour back, and the
+// fills are recorded for tests.
+#include <winsim/control.h>
+
 #include <mutex>
 #include <unordered_map>
 
@@ -14,6 +17,7 @@ struct Gdi {
   std::uintptr_t next = 0x20000010;
   std::unordered_map<HDC, HWND> dcs;
   std::unordered_map<HBRUSH, COLORREF> brushes;
+  std::vector<winsim::Fill> fills;
 };
 
 Gdi& gdi() {
@@ -65,7 +69,11 @@ int WINAPI ReleaseDC(HWND, HDC hDC) {
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
   Gdi& g = gdi();
   std::lock_guard<std::mutex> lock(g.mutex);
-  return lprc && g.dcs.count(hDC) && (g.brushes.count(hbr) || is_system_color_brush(hbr)) ? 1 : 0;
+  auto dc = g.dcs.find(hDC);
+  auto brush = g.brushes.find(hbr);
+  if (!lprc || dc == g.dcs.end() || (brush == g.brushes.end() && !is_system_color_brush(hbr))) return 0;
+  if (brush != g.brushes.end()) g.fills.push_back({dc->second, *lprc, brush->second});
+  return 1;
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
@@ -94,4 +102,16 @@ int WINAPI GetObjectW(HANDLE h, int c, LPVOID pv) {
   *static_cast<LOGBRUSH*>(pv) = LOGBRUSH{BS_SOLID, found->second, 0};
   return sizeof(LOGBRUSH);
 }
+}
+
+std::vector<winsim::Fill> winsim::fills() {
+  Gdi& g = gdi();
+  std::lock_guard<std::mutex> lock(g.mutex);
+  return g.fills;
+}
+
+void winsim::clear_fills() {
+  Gdi& g = gdi();
+  std::lock_guard<std::mutex> lock(g.mutex);
+  g.fills.clear();
 }

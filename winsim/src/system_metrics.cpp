@@ -1,24 +1,12 @@
 // GetSystemMetrics (win32-semantics 12.4) over the frame metrics of metrics.hpp and the monitors that
 // tests set (12.5): the primary monitor is the screen, the virtual screen spans every monitor.
-#include <winsim/control.h>
-
 #include <algorithm>
 
 #include "metrics.hpp"
-#include "state.hpp"
+#include "monitors.hpp"
 
 namespace winsim::detail {
 namespace {
-
-struct Monitors {
-  std::mutex mutex;
-  std::vector<RECT> rects{RECT{0, 0, metrics::kScreenWidth, metrics::kScreenHeight}};
-};
-
-Monitors& monitors() {
-  static Monitors* m = new Monitors;  // never destroyed: usable during process exit
-  return *m;
-}
 
 RECT virtual_screen(const std::vector<RECT>& rects) {
   RECT all = rects.front();
@@ -36,22 +24,10 @@ RECT virtual_screen(const std::vector<RECT>& rects) {
 
 using namespace winsim::detail;
 
-bool winsim::set_monitors(const std::vector<RECT>& rects) {
-  if (rects.empty() || rects.front().left != 0 || rects.front().top != 0) return false;
-  for (const RECT& r : rects) {
-    if (r.right <= r.left || r.bottom <= r.top) return false;
-  }
-  Monitors& m = monitors();
-  std::lock_guard<std::mutex> lock(m.mutex);
-  m.rects = rects;
-  return true;
-}
-
 extern "C" int WINAPI GetSystemMetrics(int nIndex) {
-  Monitors& m = monitors();
-  std::lock_guard<std::mutex> lock(m.mutex);
-  const RECT& primary = m.rects.front();
-  RECT all = virtual_screen(m.rects);
+  std::vector<RECT> rects = monitor_rects();
+  const RECT& primary = rects.front();
+  RECT all = virtual_screen(rects);
   using namespace metrics;
   switch (nIndex) {
     case SM_CXSCREEN:
@@ -101,7 +77,7 @@ extern "C" int WINAPI GetSystemMetrics(int nIndex) {
     case SM_CYVIRTUALSCREEN:
       return all.bottom - all.top;
     case SM_CMONITORS:
-      return static_cast<int>(m.rects.size());
+      return static_cast<int>(rects.size());
     case SM_CXPADDEDBORDER:
       return kPaddedBorderWidth;
     default:

@@ -1,7 +1,9 @@
 // The tab control (SysTabControl32; win32-semantics 11): items, the selection, item rectangles and hit
 // tests, and the notifications a click sends the parent. TCM_SETCURSEL notifies nobody; a press on a
 // tab that is not selected sends TCN_SELCHANGING (a nonzero answer keeps the selection) then
-// TCN_SELCHANGE; a release sends NM_CLICK (NM_RCLICK for the right button).
+// TCN_SELCHANGE; a release sends NM_CLICK (NM_RCLICK for the right button). Without TCS_BUTTONS the
+// focus tab is the selected one: moving the focus (TCM_SETCURFOCUS) selects, with the notifications of
+// a press. TCM_HIGHLIGHTITEM sets or clears an item's TCIS_HIGHLIGHTED state.
 //
 // Tabs are laid out in one row from the left, each as wide as its text needs in the simulation's
 // fixed-width font.
@@ -30,6 +32,7 @@ struct Item {
 struct Tabs {
   std::vector<Item> items;
   int selected = -1;
+  int focus = -1;  // differs from the selection only with TCS_BUTTONS
 };
 
 // Per control, guarded by the simulation's lock.
@@ -113,8 +116,15 @@ LRESULT select(Tabs& tabs, WPARAM wparam) {
   int index = static_cast<int>(wparam);
   if (index >= static_cast<int>(tabs.items.size())) return -1;
   int previous = tabs.selected;
-  tabs.selected = index < 0 ? -1 : index;
+  tabs.selected = tabs.focus = index < 0 ? -1 : index;
   return previous;
+}
+
+LRESULT highlight(Tabs& tabs, WPARAM wparam, LPARAM lparam) {
+  if (!valid(tabs, wparam)) return FALSE;
+  DWORD& state = tabs.items[wparam].state;
+  state = LOWORD(lparam) ? state | TCIS_HIGHLIGHTED : state & ~static_cast<DWORD>(TCIS_HIGHLIGHTED);
+  return TRUE;
 }
 
 LRESULT notify_parent(HWND hwnd, UINT code) {
@@ -130,6 +140,32 @@ void press(HWND hwnd, LPARAM lparam) {
   if (hit < 0 || notify_parent(hwnd, TCN_SELCHANGING)) return;
   with_tabs(hwnd, [&](Tabs& tabs) { return valid(tabs, hit) ? select(tabs, hit) : 0; });
   notify_parent(hwnd, TCN_SELCHANGE);
+}
+
+// A negative index takes the focus and the selection away (Wine); an index past the last tab is ignored.
+void set_focus_tab(HWND hwnd, WPARAM wparam) {
+  int index = static_cast<int>(wparam);
+  bool buttons = (GetWindowLongW(hwnd, GWL_STYLE) & TCS_BUTTONS) != 0;
+  enum {
+    nothing,
+    changed,
+    selecting
+  } step = with_tabs(hwnd, [&](Tabs& tabs) {
+    if (index < 0) {
+      tabs.focus = -1;
+      if (tabs.selected == -1) return nothing;
+      tabs.selected = -1;
+      return changed;
+    }
+    if (index >= static_cast<int>(tabs.items.size())) return nothing;
+    tabs.focus = index;
+    return !buttons && tabs.selected != index ? selecting : nothing;
+  });
+  if (step == selecting) {
+    if (notify_parent(hwnd, TCN_SELCHANGING)) return;
+    with_tabs(hwnd, [&](Tabs& tabs) { return valid(tabs, index) ? select(tabs, index) : 0; });
+  }
+  if (step != nothing) notify_parent(hwnd, TCN_SELCHANGE);
 }
 
 }  // namespace
@@ -170,6 +206,13 @@ LRESULT CALLBACK tab_control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       return with_tabs(hwnd, [](Tabs& tabs) { return static_cast<LRESULT>(tabs.selected); });
     case TCM_SETCURSEL:
       return with_tabs(hwnd, [&](Tabs& tabs) { return select(tabs, wparam); });
+    case TCM_GETCURFOCUS:
+      return with_tabs(hwnd, [](Tabs& tabs) { return static_cast<LRESULT>(tabs.focus); });
+    case TCM_SETCURFOCUS:
+      set_focus_tab(hwnd, wparam);
+      return 0;
+    case TCM_HIGHLIGHTITEM:
+      return with_tabs(hwnd, [&](Tabs& tabs) { return highlight(tabs, wparam, lparam); });
     case TCM_HITTEST:
       return with_tabs(hwnd, [&](Tabs& tabs) -> LRESULT {
         auto* info = reinterpret_cast<TCHITTESTINFO*>(lparam);

@@ -72,6 +72,16 @@ std::size_t open_registry_keys();
 // nothing changed, for no monitor, an empty rectangle or a primary that does not start at (0, 0).
 bool set_monitors(const std::vector<RECT>& monitors);
 
+// What FillRect painted with solid brushes, oldest first: the window of the device context (null for
+// the screen), the rectangle and the brush's colour.
+struct Fill {
+  HWND window;
+  RECT rect;
+  COLORREF color;
+};
+std::vector<Fill> fills();
+void clear_fills();
+
 // The network adapters GetAdaptersInfo lists, in order: a description (ANSI text, at most 131 bytes
 // kept) and a hardware address of at most 8 bytes. Initially none. False, with nothing changed, for a
 // longer address.

@@ -1,8 +1,11 @@
 // The version, system metrics, network adapters and loading libraries (win32-semantics 12.4, 12.9,
 // 12.10). The library to load is named by the environment variable WINSIM_CHECK_LIBRARY.
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "portable/checks.hpp"
+#include "portable/recorder.hpp"
 #include "portable/win32.hpp"
 // After windows.h, which it needs.
 #if defined(_WIN32)
@@ -37,6 +40,72 @@ Mismatches check_system_metrics() {
          "the virtual screen holds the primary screen");
   expect(out, GetSystemMetrics(SM_CMONITORS) >= 1, "at least one monitor");
   expect(out, GetSystemMetrics(-1) == 0 && GetSystemMetrics(100000) == 0, "an undefined index gives 0");
+  return out;
+}
+
+namespace {
+
+BOOL CALLBACK collect_monitor(HMONITOR monitor, HDC dc, LPRECT rect, LPARAM data) {
+  auto* found = reinterpret_cast<std::vector<std::pair<HMONITOR, RECT>>*>(data);
+  found->push_back({monitor, dc == nullptr && rect ? *rect : RECT{1, 1, 0, 0}});
+  return TRUE;
+}
+
+BOOL CALLBACK stop_at_first_monitor(HMONITOR, HDC, LPRECT, LPARAM data) {
+  ++*reinterpret_cast<int*>(data);
+  return FALSE;
+}
+
+}  // namespace
+
+// The system's own monitors (one or more, the primary at (0, 0)), whatever they are.
+Mismatches check_monitors() {
+  Mismatches out;
+  std::vector<std::pair<HMONITOR, RECT>> found;
+  expect(out,
+         EnumDisplayMonitors(nullptr, nullptr, collect_monitor, reinterpret_cast<LPARAM>(&found)) == TRUE,
+         "EnumDisplayMonitors succeeds");
+  expect(out, found.size() == static_cast<std::size_t>(GetSystemMetrics(SM_CMONITORS)),
+         "every monitor is listed once");
+  int calls = 0;
+  EnumDisplayMonitors(nullptr, nullptr, stop_at_first_monitor, reinterpret_cast<LPARAM>(&calls));
+  expect(out, calls == 1, "a procedure answering FALSE ends the enumeration");
+  if (found.empty()) return out;
+
+  HMONITOR primary = nullptr;
+  for (const auto& [monitor, rect] : found) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    bool ok = GetMonitorInfoW(monitor, &info) == TRUE;
+    expect(out, ok && std::memcmp(&info.rcMonitor, &rect, sizeof rect) == 0,
+           "GetMonitorInfoW gives the enumerated rectangle");
+    if (ok && (info.dwFlags & MONITORINFOF_PRIMARY)) primary = monitor;
+  }
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  expect(out,
+         primary && GetMonitorInfoW(primary, &info) && info.rcMonitor.left == 0 && info.rcMonitor.top == 0 &&
+             info.rcMonitor.right == GetSystemMetrics(SM_CXSCREEN) &&
+             info.rcMonitor.bottom == GetSystemMetrics(SM_CYSCREEN),
+         "the primary monitor is the screen, at (0, 0)");
+  info.cbSize = sizeof info - 1;
+  expect(out, GetMonitorInfoW(primary, &info) == FALSE, "GetMonitorInfoW refuses a size it does not know");
+  MONITORINFOEXW ex{};
+  ex.cbSize = sizeof ex;
+  expect(out, GetMonitorInfoW(primary, reinterpret_cast<MONITORINFO*>(&ex)) == TRUE && ex.szDevice[0] == '\\',
+         "GetMonitorInfoW fills the device name of the longer record");
+
+  Recorder& r = Recorder::fresh();
+  HWND on_screen = r.create("on_screen", 0, WS_POPUP, 10, 10, 50, 50, nullptr);
+  HWND far_away = r.create("far_away", 0, WS_POPUP, -100000, -100000, 50, 50, nullptr);
+  expect(out, MonitorFromWindow(on_screen, MONITOR_DEFAULTTONULL) == primary,
+         "a window on the primary monitor is on it");
+  expect(out, MonitorFromWindow(far_away, MONITOR_DEFAULTTONULL) == nullptr,
+         "a window on no monitor has none by MONITOR_DEFAULTTONULL");
+  expect(out, MonitorFromWindow(far_away, MONITOR_DEFAULTTOPRIMARY) == primary,
+         "MONITOR_DEFAULTTOPRIMARY gives the primary");
+  expect(out, MonitorFromWindow(far_away, MONITOR_DEFAULTTONEAREST) != nullptr,
+         "MONITOR_DEFAULTTONEAREST gives a monitor");
   return out;
 }
 

@@ -58,6 +58,7 @@ const std::vector<Check>& all_checks() {
       {"environment_expansion", check_environment_expansion},
       {"version", check_version},
       {"system_metrics", check_system_metrics},
+      {"monitors", check_monitors},
       {"adapters", check_adapters},
       {"libraries", check_libraries},
       {"set_window_pos", check_set_window_pos},

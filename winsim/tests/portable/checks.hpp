@@ -64,6 +64,7 @@ Mismatches check_registry_values();
 Mismatches check_environment_expansion();
 Mismatches check_version();
 Mismatches check_system_metrics();
+Mismatches check_monitors();
 Mismatches check_adapters();
 Mismatches check_libraries();
 

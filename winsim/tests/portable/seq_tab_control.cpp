@@ -110,9 +110,35 @@ Mismatches check_tab_control() {
   expect(out, selected(tabs) == 0, "a refused change keeps the selection");
   expect(out, codes == std::vector<UINT>{TCN_SELCHANGING, NM_CLICK},
          "a refused change sends no TCN_SELCHANGE");
+
+  // Moving the focus selects (no TCS_BUTTONS) with the notifications of a click; the selected tab and a
+  // tab past the end change nothing.
+  refuse = false;
+  codes.clear();
+  SendMessageW(tabs, TCM_SETCURFOCUS, 0, 0);
+  SendMessageW(tabs, TCM_SETCURFOCUS, 7, 0);
+  expect(out, codes.empty() && selected(tabs) == 0, "focusing the selected tab or none notifies nobody");
+  SendMessageW(tabs, TCM_SETCURFOCUS, 2, 0);
+  expect(out, selected(tabs) == 2 && SendMessageW(tabs, TCM_GETCURFOCUS, 0, 0) == 2,
+         "focusing another tab selects it");
+  expect(out, codes == std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE},
+         "focusing another tab notifies TCN_SELCHANGING, TCN_SELCHANGE");
   r.set_hook(nullptr);
 
-  expect(out, SendMessageW(tabs, TCM_DELETEITEM, 0, 0) && selected(tabs) == -1,
+  TCITEMW state{};
+  state.mask = TCIF_STATE;
+  state.dwStateMask = TCIS_HIGHLIGHTED;
+  expect(out, SendMessageW(tabs, TCM_HIGHLIGHTITEM, 1, MAKELPARAM(TRUE, 0)) == TRUE,
+         "TCM_HIGHLIGHTITEM highlights a tab");
+  SendMessageW(tabs, TCM_GETITEMW, 1, reinterpret_cast<LPARAM>(&state));
+  expect(out, state.dwState == TCIS_HIGHLIGHTED, "a highlighted tab has TCIS_HIGHLIGHTED");
+  SendMessageW(tabs, TCM_HIGHLIGHTITEM, 1, MAKELPARAM(FALSE, 0));
+  SendMessageW(tabs, TCM_GETITEMW, 1, reinterpret_cast<LPARAM>(&state));
+  expect(out, state.dwState == 0, "TCM_HIGHLIGHTITEM with FALSE clears it");
+  expect(out, SendMessageW(tabs, TCM_HIGHLIGHTITEM, 9, MAKELPARAM(TRUE, 0)) == FALSE,
+         "a tab past the end cannot be highlighted");
+
+  expect(out, SendMessageW(tabs, TCM_DELETEITEM, 2, 0) && selected(tabs) == -1,
          "deleting the selected tab leaves none selected");
   expect(out, !SendMessageW(tabs, TCM_DELETEITEM, 5, 0), "deleting a tab that is not there fails");
   expect(out, SendMessageW(tabs, TCM_DELETEALLITEMS, 0, 0) && SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0) == 0,
