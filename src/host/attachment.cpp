@@ -30,6 +30,7 @@ void attach() {
   s.f1_state = s.left_windows_key_state = s.right_windows_key_state = -1;
   for (std::uint32_t& size : s.tray_pane_sizes)
     size = 0;
+  s.saved_frame = SavedFrame{};
   s.pending_accelerator_command = 0;
   s.command_seen_while_menu_hidden = 0;
   s.mouse_outside = true;

@@ -42,6 +42,13 @@ struct SavedProcedures {
 // Window-state codes of the main window.
 enum WindowState : std::int32_t { kRestored = 0, kMinimized = 1, kMaximized = 2, kFullScreen = 3 };
 
+// The main window's frame to come back to when leaving full screen; written at attach and on entering.
+struct SavedFrame {
+  LONG_PTR style = 0x14CFC000;        // WS_VISIBLE | WS_CLIPSIBLINGS | WS_OVERLAPPEDWINDOW | 0xC000
+  LONG_PTR ex_style = WS_EX_WINDOWEDGE;
+  WINDOWPLACEMENT placement{};        // all zero until full screen is entered
+};
+
 struct SketchupState {
   std::int32_t window_state = kRestored;
   bool menu_bar_set = true;
@@ -65,6 +72,7 @@ struct SketchupState {
   bool container_filled[kContainerCount] = {};
   bool container_visible[kContainerCount] = {};
   std::uint32_t tray_pane_sizes[kTrayPaneCount] = {};  // 0 = none saved
+  SavedFrame saved_frame;
   bool attached = false;                               // from attach until detach, which runs once
 };
 
@@ -90,6 +98,14 @@ void widen_to_visible_grandchildren(HWND window, RECT& extent);
 // Makes the host lay out its bars and view again (layout.cpp): the main window gets WM_SIZE 0, 0 while
 // its input is disabled, then is repainted with its frame and children. True when WM_SIZE answered 0.
 bool refresh_layout();
+
+// Full screen (full_screen.cpp). Switches the main window into or out of the library's full screen:
+// false when it already is in the asked state. restore_mode (leaving): 0 normal, 1 maximized, any other
+// the saved state; screen_mode (entering): 2 all monitors, 1 the nearest monitor, any other the primary
+// screen.
+bool apply_full_screen(bool enter, std::int32_t restore_mode, std::int32_t screen_mode);
+// Whether the window's style has both caption bits (it is not in full screen).
+bool has_caption(HWND window);
 
 // Attachment (attachment.cpp). Attach runs once at set-up; detach when the main window is destroyed
 // (it may throw only for want of memory, and its caller, a window procedure, must not let that through).

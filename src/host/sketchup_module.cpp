@@ -30,6 +30,37 @@ void init_sketchup(VALUE root) {
   define_module_function<get_toolbar_containers>(m, "get_toolbar_containers");
   define_module_function<add_observer>(m, "add_observer");
   define_module_function<remove_observer>(m, "remove_observer");
+
+  define_module_function<switch_full_screen>(m, "switch_full_screen");
+  define_module_function<is_full_screen>(m, "is_full_screen?");
+  define_module_function<maximize>(m, "maximize");
+  define_module_function<is_maximized>(m, "is_maximized?");
+  define_module_function<minimize>(m, "minimize");
+  define_module_function<is_minimized>(m, "is_minimized?");
+  define_module_function<restore>(m, "restore");
+  define_module_function<is_restored>(m, "is_restored?");
+  define_module_function<bring_to_top>(m, "activate");
+  define_module_function<bring_to_top>(m, "bring_to_top");
+  define_module_function<set_menu_bar>(m, "set_menu_bar");
+  define_module_function<is_menu_bar_set>(m, "is_menu_bar_set?");
+  define_module_function<set_viewport_border>(m, "set_viewport_border");
+  define_module_function<is_viewport_border_set>(m, "is_viewport_border_set?");
+  define_module_function<get_viewport_rect>(m, "get_viewport_rect");
+  define_module_function<get_viewport_origin>(m, "get_viewport_origin");
+  define_module_function<get_viewport_size>(m, "get_viewport_size");
+  define_module_function<get_viewport_center>(m, "get_viewport_center");
+
+  define_module_function<show_status_bar>(m, "show_status_bar");
+  define_module_function<is_status_bar_visible>(m, "is_status_bar_visible?");
+  define_module_function<show_scenes_bar>(m, "show_scenes_bar");
+  define_module_function<is_scenes_bar_visible>(m, "is_scenes_bar_visible?");
+  define_module_function<is_scenes_bar_filled>(m, "is_scenes_bar_filled?");
+  define_module_function<is_scenes_bar_empty>(m, "is_scenes_bar_empty?");
+  define_module_function<activate_scenes_bar_tab>(m, "activate_scenes_bar_tab");
+  define_module_function<show_toolbar_container>(m, "show_toolbar_container");
+  define_module_function<is_toolbar_container_visible>(m, "is_toolbar_container_visible?");
+  define_module_function<is_toolbar_container_filled>(m, "is_toolbar_container_filled?");
+  define_module_function<is_toolbar_container_empty>(m, "is_toolbar_container_empty?");
 }
 
 }  // namespace orven::host

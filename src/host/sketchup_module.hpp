@@ -23,6 +23,46 @@ VALUE get_toolbar_containers(VALUE self);
 VALUE add_observer(VALUE self, VALUE observer);
 VALUE remove_observer(VALUE self, VALUE observer);
 
+// full_screen.cpp
+VALUE switch_full_screen(int argc, const VALUE* argv, VALUE self);
+VALUE is_full_screen(VALUE self);
+
+// frame_state.cpp
+VALUE maximize(VALUE self);
+VALUE is_maximized(VALUE self);
+VALUE minimize(VALUE self);
+VALUE is_minimized(VALUE self);
+VALUE restore(VALUE self);
+VALUE is_restored(VALUE self);
+VALUE bring_to_top(VALUE self);
+
+// menu_bar_and_border.cpp
+VALUE set_menu_bar(VALUE self, VALUE state);
+VALUE is_menu_bar_set(VALUE self);
+VALUE set_viewport_border(VALUE self, VALUE state);
+VALUE is_viewport_border_set(VALUE self);
+
+// viewport_rect.cpp
+VALUE get_viewport_rect(VALUE self);
+VALUE get_viewport_origin(VALUE self);
+VALUE get_viewport_size(VALUE self);
+VALUE get_viewport_center(VALUE self);
+
+// status_and_scenes_bars.cpp
+VALUE show_status_bar(int argc, const VALUE* argv, VALUE self);
+VALUE is_status_bar_visible(VALUE self);
+VALUE show_scenes_bar(int argc, const VALUE* argv, VALUE self);
+VALUE is_scenes_bar_visible(VALUE self);
+VALUE is_scenes_bar_filled(VALUE self);
+VALUE is_scenes_bar_empty(VALUE self);
+VALUE activate_scenes_bar_tab(VALUE self, VALUE index);
+
+// toolbar_containers.cpp
+VALUE show_toolbar_container(int argc, const VALUE* argv, VALUE self);
+VALUE is_toolbar_container_visible(VALUE self, VALUE bar);
+VALUE is_toolbar_container_filled(VALUE self, VALUE bar);
+VALUE is_toolbar_container_empty(VALUE self, VALUE bar);
+
 }  // namespace methods
 
 }  // namespace orven::host
