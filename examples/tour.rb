@@ -142,6 +142,20 @@ $ticks = []
 show "$timer = ORVEN::Timer.start(100, true) { |count, time| $ticks << count }"
 show "TestHost.pump(350) || $ticks"
 show "ORVEN::Timer.stop($timer)"
+section "The main window: full screen without menu and status bar, and back"
+$main = ORVEN::Sketchup.get_main_window
+show "ORVEN::Window.get_rect($main)"
+show "ORVEN::Sketchup.switch_full_screen(true)"
+show "[ORVEN::Sketchup.is_full_screen?, ORVEN::Window.get_rect($main)]"
+show "[ORVEN::Sketchup.set_menu_bar(false), ORVEN::Sketchup.show_status_bar(false)]"
+puts "  asking for the state the window is in changes nothing:"
+show "ORVEN::Sketchup.switch_full_screen(true)"
+puts "  leaving full screen gives back the frame saved on entering it:"
+show "[ORVEN::Sketchup.set_menu_bar(true), ORVEN::Sketchup.show_status_bar(true)]"
+show "ORVEN::Sketchup.switch_full_screen(false)"
+show "[ORVEN::Sketchup.is_restored?, ORVEN::Window.get_rect($main)]"
+show "ORVEN::Sketchup.get_viewport_center"
+
 section "Observers: clicks and keys seen first, and kept from the host"
 # An observer that keeps right-clicks and the Delete key from SketchUp and lets everything else through.
 class Guard

@@ -208,8 +208,29 @@ class SketchupFrameTest < Minitest::Test
     assert_equal [398, 298], S.get_viewport_center
   end
 
-  def test_host_lays_out_nothing_it_was_not_asked_to
-    # Entering full screen changes the frame through Win32 alone; the host's own procedure sees the size.
+  def test_observers_hear_of_the_changes_from_the_windows_themselves
+    seen = []
+    observer = Object.new
+    %i[swo_on_switch_full_screen swo_on_maximize swo_on_restore swo_on_menu_bar_changed
+       swo_on_viewport_border_changed].each do |name|
+      observer.define_singleton_method(name) { |*args| seen << [name, *args] }
+    end
+    S.add_observer(observer)
+    S.switch_full_screen(true)
+    S.maximize
+    S.restore
+    S.set_menu_bar(false)
+    S.set_menu_bar(true)
+    S.set_viewport_border(true)
+    assert_equal [[:swo_on_switch_full_screen, true], [:swo_on_switch_full_screen, false], [:swo_on_maximize],
+                  [:swo_on_restore], [:swo_on_menu_bar_changed, false], [:swo_on_menu_bar_changed, true],
+                  [:swo_on_viewport_border_changed, true]], seen
+  ensure
+    S.remove_observer(observer)
+  end
+
+  def test_the_host_sees_the_new_size
+    # Full screen changes the frame through Win32 alone; the host's own procedure sees the new size.
     TestHost.clear_received
     assert S.switch_full_screen(true)
     assert TestHost.received(@main).any? { |m, _, _| m == WM_SIZE }
