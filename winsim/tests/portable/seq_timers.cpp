@@ -87,6 +87,8 @@ Mismatches check_timer_priority() {
   SetTimer(a, 1, 10, nullptr);
   SetTimer(b, 2, 20, nullptr);
   r.wait_for(WM_TIMER, b);  // a's timer has expired meanwhile
+  // Gone before it can expire again on a slow machine, b's timer cannot come between the two.
+  KillTimer(b, 2);
   PostMessageW(a, WM_USER, 0, 0);
   MSG msg;
   for (int i = 0; i < 2 && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
@@ -96,7 +98,6 @@ Mismatches check_timer_priority() {
                                                                         {"a", WM_USER, posted},
                                                                         {"a", WM_TIMER, posted | wparam, 1},
                                                                     }));
-  KillTimer(b, 2);
   SetTimer(a, 1, 10, nullptr);
   SetTimer(b, 3, 45, nullptr);
   r.wait_for(WM_TIMER, b);  // a's timer expires four times meanwhile
@@ -114,20 +115,23 @@ Mismatches check_timer_rearm_and_kill() {
   HWND main = r.create("main", 0, WS_POPUP, 0, 0, 10, 10, nullptr);
   HWND other = r.create("other", 0, WS_POPUP, 0, 0, 10, 10, nullptr);
   r.clear();
-  SetTimer(main, 2, 20, nullptr);
-  SetTimer(main, 1, 50, nullptr);
-  r.dispatch(r.wait_for(WM_TIMER));  // timer 2 at 20
-  SetTimer(main, 1, 50, nullptr);    // restarts: due at 70 instead of 50
-  for (int i = 0; i < 3; ++i)
-    r.dispatch(r.wait_for(WM_TIMER));
-  append(out, r.compare("re-arming restarts the period", {
-                                                             {"main", WM_TIMER, posted | wparam, 2},
-                                                             {"main", WM_TIMER, posted | wparam, 2},
-                                                             {"main", WM_TIMER, posted | wparam, 2},
-                                                             {"main", WM_TIMER, posted | wparam, 1},
-                                                         }));
+  // Timers fire at their period or later, so only elapsed times hold on a loaded machine: timer 1,
+  // re-armed when timer 2 first fires (at 50 or later), comes no sooner than 200 after that instead of
+  // by 150 after it. The margin covers the tick's granularity.
+  SetTimer(main, 2, 50, nullptr);
+  SetTimer(main, 1, 200, nullptr);
+  r.dispatch(r.wait_for(WM_TIMER));  // timer 2
+  DWORD rearmed = GetTickCount();
+  SetTimer(main, 1, 200, nullptr);
+  MSG msg{};
+  for (int i = 0; i < 20 && msg.wParam != 1; ++i) {
+    msg = r.wait_for(WM_TIMER);
+    r.dispatch(msg);
+  }
+  expect(out, msg.wParam == 1 && GetTickCount() - rearmed >= 180, "re-arming restarts the period");
   KillTimer(main, 1);
   KillTimer(main, 2);
+  r.clear();
 
   SetTimer(main, 3, 10, nullptr);
   SetTimer(other, 4, 20, nullptr);
