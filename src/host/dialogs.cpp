@@ -7,6 +7,7 @@
 #include "core/host_api_cache.hpp"
 #include "host/floating_windows.hpp"
 #include "host/host_windows.hpp"
+#include "host/ignored_windows.hpp"
 #include "host/sketchup_module.hpp"
 #include "host/tray_titles.hpp"
 #include "host/trays.hpp"
@@ -113,14 +114,11 @@ VALUE close_dialogs(VALUE) {
 }
 
 VALUE include_dialog(VALUE, VALUE handle) {
-  return from_bool(ignored_dialogs.erase(reinterpret_cast<HWND>(to_handle_or_null(handle))) != 0);
+  return include_window(ignored_dialogs, handle);
 }
 
 VALUE ignore_dialog(VALUE, VALUE handle) {
-  HWND window = to_window(handle);
-  if (!is_host_window(window)) return Qfalse;
-  ignored_dialogs.insert(window);
-  return Qtrue;
+  return ignore_window(ignored_dialogs, handle);
 }
 
 VALUE get_dialogs(VALUE) {

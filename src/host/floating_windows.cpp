@@ -80,6 +80,16 @@ std::vector<HWND> host_top_level_windows() {
   return own;
 }
 
+// The host's top-level windows of one kind that are not ignored.
+WindowSet find_top_level(Shown shown, bool (*is_kind)(HWND), const WindowSet& ignored) {
+  WindowSet found;
+  for (HWND window : host_top_level_windows()) {
+    if (shown == Shown::visible && !is_visible(window)) continue;
+    if (is_kind(window) && ignored.count(window) == 0) found.insert(window);
+  }
+  return found;
+}
+
 std::vector<HWND> main_window_children() {
   std::vector<HWND> children;
   if (host_windows.main == nullptr) return children;
@@ -132,21 +142,11 @@ bool is_host_window(HWND window) {
 }
 
 WindowSet find_dialogs(Shown shown) {
-  WindowSet found;
-  for (HWND window : host_top_level_windows()) {
-    if (shown == Shown::visible && !is_visible(window)) continue;
-    if (is_dialog(window) && ignored_dialogs.count(window) == 0) found.insert(window);
-  }
-  return found;
+  return find_top_level(shown, is_dialog, ignored_dialogs);
 }
 
 WindowSet find_toolbars(Shown shown) {
-  WindowSet found;
-  for (HWND window : host_top_level_windows()) {
-    if (shown == Shown::visible && !is_visible(window)) continue;
-    if (is_toolbar(window) && ignored_toolbars.count(window) == 0) found.insert(window);
-  }
-  return found;
+  return find_top_level(shown, is_toolbar, ignored_toolbars);
 }
 
 WindowSet find_floating_trays(Shown shown) {

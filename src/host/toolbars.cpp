@@ -5,6 +5,7 @@
 
 #include "core/bridge.hpp"
 #include "host/floating_windows.hpp"
+#include "host/ignored_windows.hpp"
 #include "host/sketchup_module.hpp"
 #include "system/window_search.hpp"
 
@@ -53,14 +54,11 @@ VALUE close_toolbars(VALUE) {
 }
 
 VALUE include_toolbar(VALUE, VALUE handle) {
-  return from_bool(ignored_toolbars.erase(reinterpret_cast<HWND>(to_handle_or_null(handle))) != 0);
+  return include_window(ignored_toolbars, handle);
 }
 
 VALUE ignore_toolbar(VALUE, VALUE handle) {
-  HWND window = to_window(handle);
-  if (!is_host_window(window)) return Qfalse;
-  ignored_toolbars.insert(window);
-  return Qtrue;
+  return ignore_window(ignored_toolbars, handle);
 }
 
 VALUE get_toolbars(VALUE) {
