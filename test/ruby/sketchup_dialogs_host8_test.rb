@@ -1,38 +1,18 @@
 require_relative "test_helper"
 OrvenTest.boot(version: 8)
+require_relative "dialogs_helper"
 
 # Before host version 16 the host's trays are dialogs, known by their titles in the host's language and
 # hidden and shown only by the host's own tray command; there are no tray panes to fold. Floating toolbars
 # have MFC frame classes before 13 and mini frames from 13 on.
 class SketchupDialogsHost8Test < Minitest::Test
   include OrvenTest
-  S = ORVEN::Sketchup
-  W = ORVEN::Window
+  include DialogsHelper
   WM_COMMAND = 0x0111
   TOGGLE_TRAYS = 21_926
 
-  def setup
-    @windows = TestHost.windows
-    @opened = []
-  end
-
-  def teardown
-    S.show_dialogs(true)
-    S.show_toolbars(true)
-    @opened.each { |h| TestHost.destroy_window(h) if W.is_valid?(h) }
-  end
-
-  def opened(handle)
-    @opened << handle
-    handle
-  end
-
   def tray_commands
     TestHost.received(@windows[:main]).count { |m| m[0] == WM_COMMAND && m[1] == TOGGLE_TRAYS }
-  end
-
-  def visible?(*handles)
-    handles.map { |h| W.is_visible?(h) }
   end
 
   def test_tray_dialogs_are_left_to_the_host_command

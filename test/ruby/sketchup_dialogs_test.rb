@@ -1,34 +1,18 @@
 require_relative "test_helper"
 OrvenTest.boot(version: 17)
+require_relative "dialogs_helper"
 
 # ORVEN::Sketchup's dialogs, trays and floating toolbars on a host whose trays are docking panes of its
 # frame (16 and later): listing them, hiding and showing exactly what was hidden, closing them, and the
 # windows that scripts exclude. Each test closes what it opened; the hidden sets are emptied by showing.
 class SketchupDialogsTest < Minitest::Test
   include OrvenTest
-  S = ORVEN::Sketchup
-  W = ORVEN::Window
+  include DialogsHelper
   WM_SYSCOMMAND = 0x0112
   SC_CLOSE = 0xF060
   GA_PARENT = 1
   TOP_PANE = 0
   RIGHT_PANE = 3
-
-  def setup
-    @windows = TestHost.windows
-    @opened = []
-  end
-
-  def teardown
-    S.show_dialogs(true)
-    S.show_toolbars(true)
-    @opened.each { |h| TestHost.destroy_window(h) if W.is_valid?(h) }
-  end
-
-  def opened(*handles)
-    @opened.concat(handles)
-    handles.size == 1 ? handles.first : handles
-  end
 
   def dialog(title = "Plug-in", class_name = "#32770", visible = true)
     opened(TestHost.open_dialog(title, class_name, visible))
@@ -48,10 +32,6 @@ class SketchupDialogsTest < Minitest::Test
 
   def pane_rect(index)
     TestHost.window_rect(@windows[:tray_panes][index])
-  end
-
-  def visible?(*handles)
-    handles.map { |h| W.is_visible?(h) }
   end
 
   def test_arities
