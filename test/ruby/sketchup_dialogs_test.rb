@@ -188,9 +188,9 @@ class SketchupDialogsTest < Minitest::Test
     first, second, third = toolbar, toolbar, toolbar
     assert_equal 3, S.show_toolbars(false)
     later = toolbar
-    assert_equal [later, first, second, third], S.get_active_toolbars
+    assert_equal [later] + [first, second, third].sort, S.get_active_toolbars
     TestHost.destroy_window(second)
-    assert_equal [later, first, third], S.get_active_toolbars
+    assert_equal [later] + [first, third].sort, S.get_active_toolbars
     assert_equal [later], S.get_visible_toolbars
 
     assert_equal 2, S.show_toolbars(true)
