@@ -75,6 +75,7 @@ class SketchupDialogsTest < Minitest::Test
     docked = docked_tray(RIGHT_PANE)
     slider = opened(TestHost.add_slider)
     extent = pane_rect(RIGHT_PANE)
+    assert_operator extent[2], :>, extent[0], "the pane is open"
 
     # Three dialogs and two trays; the pane and the slider are hidden too but not counted.
     assert_equal 5, S.show_dialogs(false)
@@ -120,6 +121,7 @@ class SketchupDialogsTest < Minitest::Test
     docked = docked_tray(RIGHT_PANE)
     slider = opened(TestHost.add_slider)
     extent = pane_rect(RIGHT_PANE)
+    assert_operator extent[2], :>, extent[0], "the pane is open"
     S.show_dialogs(false)
     shown_later = dialog("Shown later")
     TestHost.clear_received
