@@ -3,10 +3,32 @@
 #include <map>
 #include <mutex>
 
+#include "floating_windows.hpp"
 #include "menu_bar.hpp"
 #include "message_log.hpp"
 
 namespace host {
+
+// The host's own procedure of the windows whose classes it registers: it records every message.
+LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  record_message(window, message, wparam, lparam);
+  if (message == WM_MOUSEMOVE) {
+    // The host wants to know when the mouse leaves its windows (its view highlights what is under it).
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void register_host_class(const WCHAR* name, WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
+}
 
 namespace {
 
@@ -17,8 +39,6 @@ constexpr WCHAR kMainClass[] =
 constexpr WCHAR kFloatingFrameClass[] =
     ORVEN_WIDE("Afx:0000000140000000:b:0000000000010003:0000000000000000:0000000000000000");
 constexpr WCHAR kHelperClass[] = ORVEN_WIDE("Afx:0000000140000000:0");
-constexpr WCHAR kToolbarClass[] =
-    ORVEN_WIDE("Afx:ToolBar:0000000140000000:8:0000000000010003:0000000000000000");
 constexpr WCHAR kDockPaneClass[] =
     ORVEN_WIDE("Afx:DockPane:0000000140000000:8:0000000000010003:0000000000000000");
 constexpr WCHAR kRibbonStatusBarClass[] =
@@ -35,17 +55,6 @@ const WCHAR* viewport_class(int version) {
 
 const WCHAR* control_bar_class(int version) {
   return version == 6 ? ORVEN_WIDE("AfxControlBar70u") : ORVEN_WIDE("AfxControlBar80u");
-}
-
-// The host's own procedure of the windows whose classes it registers: it records every message.
-LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  record_message(window, message, wparam, lparam);
-  if (message == WM_MOUSEMOVE) {
-    // The host wants to know when the mouse leaves its windows (its view highlights what is under it).
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 // The commands that the view carries out itself, by virtual key (one frame per process).
@@ -84,14 +93,11 @@ LRESULT CALLBACK host_subclass_proc(HWND window, UINT message, WPARAM wparam, LP
                   : DefWindowProcW(window, message, wparam, lparam);
 }
 
-void register_host_class(const WCHAR* name, WNDPROC procedure = host_window_proc) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = name;
-  RegisterClassExW(&window_class);
+// The main window carries out the host's commands that the stand-in knows.
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = host_window_proc(window, message, wparam, lparam);
+  if (message == WM_COMMAND) carry_out_command(wparam);
+  return result;
 }
 
 HWND create_child(const WCHAR* class_name, HWND parent, RECT r, DWORD extra_style = 0) {
@@ -123,11 +129,13 @@ Frame build_frame(int version) {
   // The status bars and the scenes tab control are common controls.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
-  for (const WCHAR* name : {kMainClass, control_bar_class(version), kDockPaneClass, kRibbonStatusBarClass,
+  for (const WCHAR* name : {control_bar_class(version), kDockPaneClass, kRibbonStatusBarClass,
                             kFloatingFrameClass, kHelperClass, kToolbarClass}) {
     register_host_class(name);
   }
+  register_host_class(kMainClass, main_window_proc);
   register_host_class(viewport_class(version), view_proc);
+  register_floating_window_classes(version);
 
   Frame frame;
   frame.version = version;

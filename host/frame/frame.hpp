@@ -8,6 +8,10 @@
 
 namespace host {
 
+// The class of the host's toolbars, docked in a container or floating in a mini frame.
+inline constexpr WCHAR kToolbarClass[] =
+    ORVEN_WIDE("Afx:ToolBar:0000000140000000:8:0000000000010003:0000000000000000");
+
 struct Frame {
   int version = 0;
   HWND main = nullptr;
@@ -36,5 +40,10 @@ HWND dock_toolbar(const Frame& frame, int index);
 void close_toolbars(const Frame& frame, int index);
 // The host replaces its view window by a new one (as when it opens another model); the new view.
 HWND replace_viewport(Frame& frame);
+
+// For the frame's files: the host's procedure of the classes it registers, which records every message,
+// and registering such a class.
+LRESULT CALLBACK host_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void register_host_class(const WCHAR* name, WNDPROC procedure = host_window_proc);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "message_log.hpp"
 #include "pump.hpp"
 #include "sim_controls.hpp"
+#include "test_floating_windows.hpp"
 #include "test_host_system.hpp"
 #include "test_windows.hpp"
 
@@ -500,6 +501,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<clear_midi_log>(test_host, "clear_midi_log");
     init_test_host_system(test_host);
     host::init_test_windows(test_host);
+    host::init_test_floating_windows(test_host, frame);
 
     VALUE bridge = rb_define_module_under(test_host, "Bridge");
     orven::define_module_function<bridge_to_wide>(bridge, "to_wide");

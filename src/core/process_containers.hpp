@@ -43,9 +43,8 @@ extern WindowSet hidden_toolbars;
 extern WindowSet ignored_dialogs;
 extern WindowSet ignored_toolbars;
 
-// Tray titles: English (constant texts) and as the host's language handler translates them.
-extern std::vector<const WCHAR*> tray_titles_english;
-extern std::vector<WString> tray_titles_translated;
+// The titles of the host's trays in its language (hosts before 16, whose trays are dialogs).
+extern std::vector<WString> tray_titles;
 
 // Host menu commands by key combination.
 extern AcceleratorTable accelerator_table;

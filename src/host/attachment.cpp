@@ -1,5 +1,6 @@
 // Attaching to the host's main window at set-up, and detaching when it is destroyed. Nothing attaches
 // again: after detach the module's functions stay defined and the getters answer with the last handles.
+#include "core/host_api_cache.hpp"
 #include "core/process_containers.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
@@ -7,6 +8,7 @@
 #include "host/observers.hpp"
 #include "host/saved_settings.hpp"
 #include "host/subclassing.hpp"
+#include "host/tray_titles.hpp"
 
 namespace orven::host {
 
@@ -37,6 +39,8 @@ void attach() {
   s.last_mouse_x = s.last_mouse_y = 0;
   s.main_events = s.key_events = false;
   s.tab_button_up = true;
+  // Before 16 the host's trays are dialogs, known by their titles in the host's language.
+  if (host_api.major_version < 16) build_tray_titles();
   refresh_viewport();
   s.saved = SavedProcedures{};
   // Without a main window there is nothing to attach to; the observer list still exists.

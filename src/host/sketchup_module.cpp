@@ -61,6 +61,23 @@ void init_sketchup(VALUE root) {
   define_module_function<is_toolbar_container_visible>(m, "is_toolbar_container_visible?");
   define_module_function<is_toolbar_container_filled>(m, "is_toolbar_container_filled?");
   define_module_function<is_toolbar_container_empty>(m, "is_toolbar_container_empty?");
+
+  define_module_function<show_dialogs>(m, "show_dialogs");
+  define_module_function<close_dialogs>(m, "close_dialogs");
+  define_module_function<include_dialog>(m, "include_dialog");
+  define_module_function<ignore_dialog>(m, "ignore_dialog");
+  define_module_function<show_trays>(m, "show_trays");
+  define_module_function<close_trays>(m, "close_trays");
+  define_module_function<show_toolbars>(m, "show_toolbars");
+  define_module_function<close_toolbars>(m, "close_toolbars");
+  define_module_function<include_toolbar>(m, "include_toolbar");
+  define_module_function<ignore_toolbar>(m, "ignore_toolbar");
+  define_module_function<get_dialogs>(m, "get_dialogs");
+  define_module_function<get_active_dialogs>(m, "get_active_dialogs");
+  define_module_function<get_visible_dialogs>(m, "get_visible_dialogs");
+  define_module_function<get_toolbars>(m, "get_toolbars");
+  define_module_function<get_active_toolbars>(m, "get_active_toolbars");
+  define_module_function<get_visible_toolbars>(m, "get_visible_toolbars");
 }
 
 }  // namespace orven::host

@@ -63,6 +63,28 @@ VALUE is_toolbar_container_visible(VALUE self, VALUE bar);
 VALUE is_toolbar_container_filled(VALUE self, VALUE bar);
 VALUE is_toolbar_container_empty(VALUE self, VALUE bar);
 
+// dialogs.cpp
+VALUE show_dialogs(VALUE self, VALUE state);
+VALUE close_dialogs(VALUE self);
+VALUE include_dialog(VALUE self, VALUE handle);
+VALUE ignore_dialog(VALUE self, VALUE handle);
+VALUE get_dialogs(VALUE self);
+VALUE get_active_dialogs(VALUE self);
+VALUE get_visible_dialogs(VALUE self);
+
+// trays.cpp
+VALUE show_trays(VALUE self, VALUE state);
+VALUE close_trays(VALUE self);
+
+// toolbars.cpp
+VALUE show_toolbars(VALUE self, VALUE state);
+VALUE close_toolbars(VALUE self);
+VALUE include_toolbar(VALUE self, VALUE handle);
+VALUE ignore_toolbar(VALUE self, VALUE handle);
+VALUE get_toolbars(VALUE self);
+VALUE get_active_toolbars(VALUE self);
+VALUE get_visible_toolbars(VALUE self);
+
 }  // namespace methods
 
 }  // namespace orven::host

@@ -47,7 +47,8 @@ std::vector<WCHAR> window_text(HWND hwnd, WindowText kind) {
   return caption;
 }
 
-VALUE handle_list(const std::vector<HWND>& windows) {
+template <typename Windows>
+VALUE list_of(const Windows& windows) {
   return protect([&]() {
     VALUE list = rb_ary_new_capa(static_cast<long>(windows.size()));
     for (HWND hwnd : windows)
@@ -125,6 +126,14 @@ std::vector<HWND> child_windows(HWND parent) {
   Collection collection;
   EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&collection));
   return collected(collection);
+}
+
+VALUE handle_list(const std::vector<HWND>& windows) {
+  return list_of(windows);
+}
+
+VALUE handle_list(const std::set<HWND>& windows) {
+  return list_of(windows);
 }
 
 namespace window {

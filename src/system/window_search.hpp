@@ -1,6 +1,7 @@
 // Listing windows and matching their captions or class names, for ORVEN::Window's searches.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "core/bridge.hpp"
@@ -25,5 +26,9 @@ bool text_matches(HWND hwnd, const TextMatch& match);
 // EnumChildWindows. std::bad_alloc when the list cannot grow.
 std::vector<HWND> top_level_windows();
 std::vector<HWND> child_windows(HWND parent);
+
+// Windows as an Array of Integers, in the given order (nil for the null window).
+VALUE handle_list(const std::vector<HWND>& windows);
+VALUE handle_list(const std::set<HWND>& windows);
 
 }  // namespace orven::system

@@ -17,6 +17,7 @@ const std::vector<Check>& all_checks() {
       {"create_aborted", check_create_aborted},
       {"destroy_tree", check_destroy_tree},
       {"destroy_reentrant", check_destroy_reentrant},
+      {"system_close", check_system_close},
       {"style_changes", check_style_changes},
       {"subclassing", check_subclassing},
       {"text_messages", check_text_messages},

@@ -23,6 +23,7 @@ Mismatches check_create_child();
 Mismatches check_create_aborted();
 Mismatches check_destroy_tree();
 Mismatches check_destroy_reentrant();
+Mismatches check_system_close();
 Mismatches check_style_changes();
 Mismatches check_subclassing();
 Mismatches check_text_messages();

@@ -164,3 +164,34 @@ Mismatches check_destroy_reentrant() {
                 }));
   return out;
 }
+
+// The window menu's Close reaching DefWindowProcW: WM_CLOSE, whose default destroys the window, whether the
+// command was sent or posted.
+Mismatches check_system_close() {
+  Recorder& r = Recorder::fresh();
+  Mismatches out;
+  HWND sent_to =
+      r.create("sent_to", WS_EX_TOOLWINDOW, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, nullptr);
+  HWND posted_to =
+      r.create("posted_to", WS_EX_TOOLWINDOW, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, nullptr);
+  r.clear();
+  SendMessageW(sent_to, WM_SYSCOMMAND, SC_CLOSE, 0);
+  append(out, r.compare("SC_CLOSE sent", {
+                                             {"sent_to", WM_SYSCOMMAND, sent | wparam | lparam, SC_CLOSE, 0},
+                                             {"sent_to", WM_CLOSE, sent},
+                                             {"sent_to", WM_DESTROY, sent},
+                                             {"sent_to", WM_NCDESTROY, sent},
+                                         }));
+  PostMessageW(posted_to, WM_SYSCOMMAND, SC_CLOSE, 0);
+  expect(out, IsWindow(posted_to) == TRUE, "a posted SC_CLOSE waits for the message loop");
+  r.pump();
+  append(out,
+         r.compare("SC_CLOSE posted", {
+                                          {"posted_to", WM_SYSCOMMAND, posted | wparam | lparam, SC_CLOSE, 0},
+                                          {"posted_to", WM_CLOSE, sent},
+                                          {"posted_to", WM_DESTROY, sent},
+                                          {"posted_to", WM_NCDESTROY, sent},
+                                      }));
+  expect(out, !IsWindow(sent_to) && !IsWindow(posted_to), "both windows are destroyed");
+  return out;
+}
