@@ -30,6 +30,7 @@ void init_sketchup(VALUE root) {
   define_module_function<get_toolbar_containers>(m, "get_toolbar_containers");
   define_module_function<add_observer>(m, "add_observer");
   define_module_function<remove_observer>(m, "remove_observer");
+  define_module_function<send_user_message>(m, "send_user_message");
 }
 
 }  // namespace orven::host

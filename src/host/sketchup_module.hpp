@@ -23,6 +23,9 @@ VALUE get_toolbar_containers(VALUE self);
 VALUE add_observer(VALUE self, VALUE observer);
 VALUE remove_observer(VALUE self, VALUE observer);
 
+// user_message_sending.cpp
+VALUE send_user_message(VALUE self, VALUE window, VALUE id, VALUE data);
+
 }  // namespace methods
 
 }  // namespace orven::host

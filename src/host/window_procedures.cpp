@@ -8,6 +8,7 @@
 #include "host/observers.hpp"
 #include "host/post_events.hpp"
 #include "host/subclassing.hpp"
+#include "host/user_message_format.hpp"
 
 namespace orven::host {
 
@@ -185,6 +186,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
       break;
     }
     default:
+      if (events && is_user_message(message)) receive_user_message(message, wparam, lparam);
       break;
   }
   return call_host_procedure(host, window, message, wparam, lparam);
