@@ -11,7 +11,7 @@ class SketchupUserMessagesTest < Minitest::Test
 
   # Another instance of the host, started once for the file (a process of its own on Windows).
   def self.other
-    @other ||= TestHost::OtherInstance.start.tap { |o| Minitest.after_run { o.close } }
+    @other ||= TestHost::OtherInstance.start(visible: false).tap { |o| Minitest.after_run { o.close } }
   end
 
   def setup
