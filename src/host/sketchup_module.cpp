@@ -31,6 +31,7 @@ void init_sketchup(VALUE root) {
   define_module_function<add_observer>(m, "add_observer");
   define_module_function<remove_observer>(m, "remove_observer");
   define_module_function<send_user_message>(m, "send_user_message");
+  define_module_function<threaded_messagebox>(m, "threaded_messagebox");
   define_module_function<get_module_handle>(m, "get_module_handle");
   define_module_function<get_executable_path>(m, "get_executable_path");
   define_module_function<get_executable_name>(m, "get_executable_name");

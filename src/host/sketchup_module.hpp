@@ -26,6 +26,9 @@ VALUE remove_observer(VALUE self, VALUE observer);
 // user_message_sending.cpp
 VALUE send_user_message(VALUE self, VALUE window, VALUE id, VALUE data);
 
+// message_boxes.cpp
+VALUE threaded_messagebox(int argc, const VALUE* argv, VALUE self);
+
 // process_queries.cpp
 VALUE get_module_handle(VALUE self);
 VALUE get_executable_path(VALUE self);

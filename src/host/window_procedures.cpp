@@ -5,6 +5,7 @@
 #include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
+#include "host/message_boxes.hpp"
 #include "host/observers.hpp"
 #include "host/post_events.hpp"
 #include "host/subclassing.hpp"
@@ -131,6 +132,10 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
   // Detaching gives the host its procedure back: WM_DESTROY still goes to the one saved before.
   WNDPROC host = s.saved.main;
   bool events = s.main_events;
+  if (is_message_box_wake_up(message)) {
+    start_closed_message_boxes();
+    return 0;
+  }
   switch (message) {
     case WM_DESTROY:
       rescue_callback([]() { detach(); });
