@@ -99,9 +99,10 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
   Box box;
   box.buttons = buttons_of(uType);
   const int width = 120 + 90 * static_cast<int>(box.buttons.size());
-  HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, u"#32770", lpCaption ? lpCaption : u"Error",
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 200, width, 140, hWnd, nullptr,
-                                user32_module(), nullptr);
+  // As on Windows, the box takes its caption once its controls are there: a program that finds it by its
+  // caption finds it whole.
+  HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME, u"#32770", u"", WS_POPUP | WS_CAPTION | WS_SYSMENU, 200,
+                                200, width, 140, hWnd, nullptr, user32_module(), nullptr);
   if (!dialog) return 0;
   {
     std::lock_guard<std::mutex> lock(boxes_mutex);
@@ -117,6 +118,7 @@ int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType)
     create_control(u"Button", button.text, kButtonStyle, button.id, {x, 70, x + 80, 95}, dialog);
     x += 90;
   }
+  SetWindowTextW(dialog, lpCaption ? lpCaption : u"Error");
   ShowWindow(dialog, SW_SHOW);
   // The modal loop: the thread's other windows, timers and sent messages keep being served meanwhile. A
   // WM_QUIT ends the box unanswered and is put back for the thread's own loop.
