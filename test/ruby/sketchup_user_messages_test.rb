@@ -9,9 +9,10 @@ class SketchupUserMessagesTest < Minitest::Test
   S = ORVEN::Sketchup
   FIRST = 0x5000
 
-  # Another instance of the host, started once for the file (a process of its own on Windows).
-  def self.other
-    @other ||= TestHost::OtherInstance.start(visible: false).tap { |o| Minitest.after_run { o.close } }
+  # Another instance of the host (a process of its own on Windows), closed after the test: tests of other
+  # files may share this process and expect only one host.
+  def other
+    @other ||= TestHost::OtherInstance.start(visible: false)
   end
 
   def setup
@@ -26,6 +27,7 @@ class SketchupUserMessagesTest < Minitest::Test
 
   def teardown
     S.remove_observer(@observer)
+    @other&.close
   end
 
   # A raw buffer as the wire format lays it out.
@@ -40,7 +42,7 @@ class SketchupUserMessagesTest < Minitest::Test
   # Sends a raw buffer from the other instance's main window to ours; what our observers got.
   def from_other(id, bytes)
     @received.clear
-    self.class.other.send_user_message(@main, id, bytes)
+    other.send_user_message(@main, id, bytes)
     @received.dup
   end
 
@@ -99,7 +101,7 @@ class SketchupUserMessagesTest < Minitest::Test
   end
 
   def test_messages_from_another_instance
-    other = self.class.other.main
+    sender = other.main
     cases = [
       [wire(0), nil], [wire(1), true], [wire(2), false], [wire(3, [-5].pack("l<")), -5],
       [wire(4, [2.25].pack("E")), 2.25], [text(5, (2**70).to_s), 2**70], [text(6, "x\0y"), "x\0y"],
@@ -107,12 +109,12 @@ class SketchupUserMessagesTest < Minitest::Test
       [text(9, '{:a => [true], "b" => -1.5e-07}'), { a: [true], "b" => -1.5e-07 }]
     ]
     cases.each_with_index do |(bytes, expected), id|
-      assert_equal [[other, id, expected]], from_other(id, bytes), "buffer #{bytes.inspect}"
+      assert_equal [[sender, id, expected]], from_other(id, bytes), "buffer #{bytes.inspect}"
     end
   end
 
   def test_hostile_buffers_are_dropped_and_the_host_still_gets_the_message
-    other = self.class.other.main
+    sender = other.main
     hostile = {
       "wrong magic" => wire(0, magic: 1464),
       "unknown type" => wire(10, [1].pack("L<") + "x"),
@@ -126,14 +128,14 @@ class SketchupUserMessagesTest < Minitest::Test
     hostile.each_with_index do |(what, bytes), id|
       TestHost.clear_received
       assert_empty from_other(id, bytes), what
-      assert host_got?(id, other), "the host still gets #{what}"
+      assert host_got?(id, sender), "the host still gets #{what}"
     end
     # An address that the sender's process cannot read at all.
     TestHost.clear_received
-    TestHost.send_message(@main, FIRST + 7, other, 16)
+    TestHost.send_message(@main, FIRST + 7, sender, 16)
     assert_empty @received
-    assert host_got?(7, other)
-    assert_equal [[other, 8, :fine]], from_other(8, text(7, "fine")), "the receiver goes on as before"
+    assert host_got?(7, sender)
+    assert_equal [[sender, 8, :fine]], from_other(8, text(7, "fine")), "the receiver goes on as before"
   end
 
   def test_no_delivery_without_a_main_window_observer
