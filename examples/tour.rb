@@ -194,4 +194,44 @@ TestHost.pump(20)
 $guard.seen.each { |line| puts "  #{line}" }
 show "TestHost.received($view).map(&:first).select { |m| [0x201, 0x204, 0x100].include?(m) }.map { |m| format('0x%X', m) }"
 show "ORVEN::Sketchup.remove_observer($guard)"
+
+section "Two SketchUp instances: a message between them, and a message box that does not block"
+require "other_host_instance"
+$other = TestHost::OtherInstance.start
+puts "  a second SketchUp is running (process #{$other.pid}); this one finds it by its main window:"
+show "ORVEN::Sketchup.get_other_main_windows == [$other.main]"
+show "ORVEN::Sketchup.get_executable_path"
+# An observer that prints what other instances send.
+class Listener
+  def swo_on_user_message(sender, id, data)
+    puts "  received from 0x#{sender.to_s(16)}, message #{id}: #{data.inspect}"
+  end
+end
+$listener = Listener.new
+ORVEN::Sketchup.add_observer($listener)
+puts "  the other instance sends this one a Hash (only the address of its buffer travels; the text is"
+puts "  read out of the sender's memory and parsed, never evaluated):"
+# The buffer as the other instance lays it out: magic, type (9: a Hash), length, the text, a zero byte.
+$wire = ->(type, text) { [1463, type, text.bytesize].pack("L<3") + text + "\0" }
+$other.send_user_message(TestHost.windows[:main], 7, $wire.(9, '{:layer => "Walls", :ids => [4, 8, 15]}'))
+puts "  and one whose text is code rather than data, which the receiver drops:"
+$other.send_user_message(TestHost.windows[:main], 8, $wire.(8, 'File.delete("x")'))
+puts "  (nothing arrived)"
+show "ORVEN::Sketchup.send_user_message(TestHost.windows[:main], 9, [:sent, 'to myself', 2**70])"
+ORVEN::Sketchup.remove_observer($listener)
+$other.close
+$answers = Queue.new
+show "ORVEN::Sketchup.threaded_messagebox('Tour', 'Keep the changes?', 3) { |button| $answers << button }.class"
+puts "  SketchUp keeps running while the box is up; the user presses No (button 7):"
+$box = $text = nil
+# The box is a real thread's window: wait, with SketchUp's loop running, until it shows its text.
+until $text
+  TestHost.pump(10) || sleep(0.01)
+  $box ||= TestHost.find_message_box("Tour")
+  $text = $box && TestHost.message_box_text($box)
+end
+puts "  the box reads #{$text.inspect}"
+TestHost.press_button($box, 7)
+(TestHost.pump(10) || sleep(0.01)) while $answers.empty?
+puts "  the block ran in a Ruby thread of its own with the button: #{$answers.pop}"
 puts

@@ -191,6 +191,12 @@ Frame build_frame(int version) {
   return frame;
 }
 
+HWND create_main_window(bool visible) {
+  return CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0), 40, 40, 1280,
+                         960, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
 HWND dock_toolbar(const Frame& frame, int index) {
   if (index < 0 || index >= static_cast<int>(frame.containers.size())) return nullptr;
   return create_child(kToolbarClass, frame.containers[static_cast<std::size_t>(index)], {0, 0, 200, kBar});

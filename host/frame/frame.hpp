@@ -34,6 +34,10 @@ struct Frame {
 // Builds the frame on the calling thread, which becomes the host's user-interface thread.
 Frame build_frame(int major_version);
 
+// A main window of the host's class (as another instance of the host makes it, on the calling thread),
+// with no parts; after build_frame.
+HWND create_main_window(bool visible);
+
 // Docks a new visible toolbar in toolbar container `index` (0 to 3); its handle, or null.
 HWND dock_toolbar(const Frame& frame, int index);
 // Closes every toolbar docked in toolbar container `index`.

@@ -8,9 +8,11 @@
 #include "core/literal_value.hpp"
 #include "frame.hpp"
 #include "message_log.hpp"
+#include "process_controls.hpp"
 #include "pump.hpp"
 #include "sim_controls.hpp"
 #include "test_floating_windows.hpp"
+#include "test_host_instances.hpp"
 #include "test_host_system.hpp"
 #include "test_windows.hpp"
 
@@ -98,6 +100,8 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
   if (!NIL_P(translations)) orven::funcall(stand_in, rb_intern("translations="), translations);
   if (!NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), shortcuts);
 
+  // On the simulation the host's executable is where the host is installed, not the interpreter's.
+  if (host::simulated()) host::set_executable_path(host::install_path(major));
   frame = host::build_frame(major);
   if (frame.main == nullptr)
     orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
@@ -502,6 +506,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     init_test_host_system(test_host);
     host::init_test_windows(test_host);
     host::init_test_floating_windows(test_host, frame);
+    host::init_test_host_instances(test_host);
 
     VALUE bridge = rb_define_module_under(test_host, "Bridge");
     orven::define_module_function<bridge_to_wide>(bridge, "to_wide");

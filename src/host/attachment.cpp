@@ -5,6 +5,7 @@
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
 #include "host/keyboard_hooks.hpp"
+#include "host/message_boxes.hpp"
 #include "host/observers.hpp"
 #include "host/saved_settings.hpp"
 #include "host/subclassing.hpp"
@@ -50,6 +51,7 @@ void attach() {
     s.attached = true;
   }
   create_observer_list();
+  create_message_box_state();
 }
 
 void detach() {
@@ -58,6 +60,7 @@ void detach() {
   s.attached = false;
   notify_observers(callbacks.swo_on_quit, 0, nullptr, false);
   clear_observer_list();
+  clear_message_box_state();
   unsubclass_main_window();
   unsubclass_parts();
   remove_keyboard_hooks();

@@ -16,6 +16,14 @@ bool begins_with(const WCHAR* name, const WCHAR* prefix, int length) {
   return StrCmpNW(name, prefix, length) == 0;
 }
 
+}  // namespace
+
+bool is_main_window_class(const WCHAR* name) {
+  return begins_with(name, ORVEN_WIDE("Afx:"), 4) && StrStrW(name, ORVEN_WIDE(":b:")) != nullptr;
+}
+
+namespace {
+
 // The main window is the MFC frame registered with the class style CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW:
 // "Afx:<instance>:b:...". An owned window (a floating toolbar, a dialog) stands for its owner.
 BOOL CALLBACK find_main_window_proc(HWND window, LPARAM) {
@@ -26,7 +34,7 @@ BOOL CALLBACK find_main_window_proc(HWND window, LPARAM) {
   if (HWND owner = GetWindow(window, GW_OWNER)) tested = owner;
   WCHAR name[65] = {};
   GetClassNameW(tested, name, 65);
-  if (!begins_with(name, ORVEN_WIDE("Afx:"), 4) || StrStrW(name, ORVEN_WIDE(":b:")) == nullptr) return TRUE;
+  if (!is_main_window_class(name)) return TRUE;
   host_windows.main = tested;
   host_windows.main_thread_id = thread_id;
   return FALSE;

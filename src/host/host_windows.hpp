@@ -82,6 +82,9 @@ extern SketchupState sketchup_state;
 // Discovery (discovery.cpp). find_main_window and find_parts run once, at set-up.
 void find_main_window();
 void find_parts();
+// Whether a class name is that of a host's main window: an MFC frame registered with the class style
+// CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, "Afx:<instance>:b:...".
+bool is_main_window_class(const WCHAR* name);
 // The class of the host's view window for the running host version.
 const WCHAR* viewport_class_name();
 // If the stored viewport is no window any more, the main window's first direct child of the view class

@@ -78,6 +78,26 @@ void init_sketchup(VALUE root) {
   define_module_function<get_toolbars>(m, "get_toolbars");
   define_module_function<get_active_toolbars>(m, "get_active_toolbars");
   define_module_function<get_visible_toolbars>(m, "get_visible_toolbars");
+
+  define_module_function<send_user_message>(m, "send_user_message");
+  define_module_function<threaded_messagebox>(m, "threaded_messagebox");
+  define_module_function<get_module_handle>(m, "get_module_handle");
+  define_module_function<get_executable_path>(m, "get_executable_path");
+  define_module_function<get_executable_name>(m, "get_executable_name");
+  define_module_function<get_registry_path>(m, "get_registry_path");
+  define_module_function<get_process_id>(m, "get_process_id");
+  define_module_function<get_thread_id>(m, "get_thread_id");
+  define_module_function<is_main_window_active_p>(m, "is_main_window_active?");
+  define_module_function<is_active_p>(m, "is_active?");
+  define_module_function<find_window_by_caption>(m, "find_window_by_caption");
+  define_module_function<find_window_by_class_name>(m, "find_window_by_class_name");
+  define_module_function<find_child_window_by_caption>(m, "find_child_window_by_caption");
+  define_module_function<find_child_window_by_class_name>(m, "find_child_window_by_class_name");
+  define_module_function<get_caption>(m, "get_caption");
+  define_module_function<set_caption>(m, "set_caption");
+  define_module_function<refresh>(m, "refresh");
+  define_module_function<close>(m, "close");
+  define_module_function<get_other_main_windows>(m, "get_other_main_windows");
 }
 
 }  // namespace orven::host

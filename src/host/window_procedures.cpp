@@ -5,9 +5,11 @@
 #include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
+#include "host/message_boxes.hpp"
 #include "host/observers.hpp"
 #include "host/post_events.hpp"
 #include "host/subclassing.hpp"
+#include "host/user_message_format.hpp"
 
 namespace orven::host {
 
@@ -130,6 +132,10 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
   // Detaching gives the host its procedure back: WM_DESTROY still goes to the one saved before.
   WNDPROC host = s.saved.main;
   bool events = s.main_events;
+  if (is_message_box_wake_up(message)) {
+    start_closed_message_boxes();
+    return 0;
+  }
   switch (message) {
     case WM_DESTROY:
       rescue_callback([]() { detach(); });
@@ -185,6 +191,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
       break;
     }
     default:
+      if (events && is_user_message(message)) receive_user_message(message, wparam, lparam);
       break;
   }
   return call_host_procedure(host, window, message, wparam, lparam);

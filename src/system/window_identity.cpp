@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/bridge.hpp"
+#include "system/executable_names.hpp"
 #include "system/window_module.hpp"
 
 namespace orven::system::window {
@@ -10,40 +11,11 @@ namespace orven::system::window {
 namespace {
 
 constexpr int kClassNameUnits = 256;
-constexpr DWORD kPathUnits = 4096;
-constexpr DWORD kBaseNameUnits = 256;
-constexpr DWORD kQueryAccess = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
 
-// An opened process, closed on every way out.
-class ProcessHandle {
- public:
-  explicit ProcessHandle(DWORD process_id) : handle_(OpenProcess(kQueryAccess, FALSE, process_id)) {}
-  ~ProcessHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  ProcessHandle(const ProcessHandle&) = delete;
-  ProcessHandle& operator=(const ProcessHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-// The executable's path or base name, read into `units` units (nil when the process cannot be opened or
-// Windows reports no name).
-template <typename Query>
-VALUE executable_name(VALUE h, DWORD units, bool forward_slashes, Query query) {
+DWORD process_of(VALUE h) {
   DWORD process_id = 0;
   GetWindowThreadProcessId(to_window(h), &process_id);
-  std::vector<WCHAR> name(units, 0);
-  DWORD count = 0;
-  {
-    ProcessHandle process(process_id);
-    if (!process.get()) return Qnil;
-    count = query(process.get(), nullptr, name.data(), units);
-  }
-  if (forward_slashes) std::replace(name.begin(), name.begin() + count, WCHAR('\\'), WCHAR('/'));
-  return from_wide_chars(name.data(), static_cast<int>(count));
+  return process_id;
 }
 
 }  // namespace
@@ -80,11 +52,11 @@ VALUE get_process_id(VALUE, VALUE h) {
 }
 
 VALUE get_executable_path(VALUE, VALUE h) {
-  return executable_name(h, kPathUnits, true, K32GetModuleFileNameExW);
+  return executable_path(process_of(h));
 }
 
 VALUE get_executable_name(VALUE, VALUE h) {
-  return executable_name(h, kBaseNameUnits, false, K32GetModuleBaseNameW);
+  return executable_name(process_of(h));
 }
 
 }  // namespace orven::system::window

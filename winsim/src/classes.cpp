@@ -252,4 +252,15 @@ int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount) {
   Window* win = window_or_fail(s, hWnd);
   return win ? copy_truncated(win->cls->name, lpClassName, nMaxCount) : 0;
 }
+
+// Window messages and classes share the string atoms: a name gives the same number in every thread.
+UINT WINAPI RegisterWindowMessageW(LPCWSTR lpString) {
+  if (!lpString || !*lpString) {
+    set_error(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  State& s = state();
+  Lock lock(s.mutex);
+  return find_atom(s, to_wstring(lpString), true);
+}
 }

@@ -85,6 +85,7 @@ HWND create_record(CREATESTRUCTW& cs, DWORD ex_style, DWORD style) {
   win->proc = cls->proc;
   win->extra.assign(static_cast<std::size_t>(cls->window_extra), 0);
   win->thread_id = current_thread_id();
+  win->process_id = current_process_id();
   win->need_size = !(style & (WS_CHILD | WS_POPUP));
   win->window_rect = win->client_rect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
   current_queue(s);

@@ -1,6 +1,5 @@
 // Parent, owner and sibling queries, SetParent, FindWindow(Ex)W and enumeration (win32-semantics 4.2,
 // 4.3).
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -74,7 +73,7 @@ DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   Lock lock(s.mutex);
   Window* win = window_or_fail(s, hWnd);
   if (!win) return 0;
-  if (lpdwProcessId) *lpdwProcessId = is_root(s, hWnd) ? kSystemProcessId : static_cast<DWORD>(getpid());
+  if (lpdwProcessId) *lpdwProcessId = is_root(s, hWnd) ? kSystemProcessId : win->process_id;
   return win->thread_id;
 }
 
@@ -194,6 +193,18 @@ HWND WINAPI FindWindowExW(HWND hWndParent, HWND hWndChildAfter, LPCWSTR lpszClas
     Window* win = find_window(s, *it);
     if ((!lpszClass || class_matches(s, *win->cls, lpszClass)) && title_matches(*win, lpszWindow)) return *it;
   }
+  return nullptr;
+}
+
+HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
+  State& s = state();
+  Lock lock(s.mutex);
+  Window* dialog = window_or_fail(s, hDlg);
+  if (!dialog) return nullptr;
+  for (HWND child : dialog->children) {
+    if (find_window(s, child)->id == nIDDlgItem) return child;
+  }
+  set_error(ERROR_CONTROL_ID_NOT_FOUND);
   return nullptr;
 }
 

@@ -61,6 +61,7 @@ struct Window {
   WNDPROC proc = nullptr;
   std::vector<unsigned char> extra;
   DWORD thread_id = 0;
+  DWORD process_id = 0;     // the logical process current for the creating thread
   bool destroying = false;  // DestroyWindow has started on it
   bool need_size = false;   // overlapped window: creation WM_SIZE/WM_MOVE wait for the first show
   // Placement: where the window goes when restored, minimized or maximized (-1, -1: not set).
@@ -190,10 +191,19 @@ State& state();
 
 // ---- threads (threads.cpp) ---------------------------------------------------------------------
 DWORD current_thread_id();
+// A new thread id, and the id a thread started by CreateThread takes before anything else.
+DWORD allocate_thread_id();
+void adopt_thread_id(DWORD id);
 void set_error(DWORD code);
 // The calling thread's queue, created on first use (caller holds the lock).
 ThreadQueue& current_queue(State& s);
 ThreadQueue* find_queue(State& s, DWORD thread_id);
+
+// ---- processes and kernel threads (processes.cpp, kernel_threads.cpp) -------------------------
+// The process the calling thread works for: a logical process made current for it, or the real one.
+DWORD current_process_id();
+// Closes a thread handle of CreateThread; false when the handle is none.
+bool close_thread_handle(HANDLE handle);
 
 // ---- windows (window_table.cpp); caller holds the lock -----------------------------------------
 Window* find_window(State& s, HWND hwnd);

@@ -41,11 +41,19 @@ struct QueueOwner {
 
 }  // namespace
 
-DWORD current_thread_id() {
+DWORD allocate_thread_id() {
   // Counter-based ids (multiples of 4, as on Windows) are never reused within a process run.
   static std::atomic<DWORD> next_id{0x1000};
-  if (!t_thread_id) t_thread_id = next_id.fetch_add(4);
+  return next_id.fetch_add(4);
+}
+
+DWORD current_thread_id() {
+  if (!t_thread_id) t_thread_id = allocate_thread_id();
   return t_thread_id;
+}
+
+void adopt_thread_id(DWORD id) {
+  t_thread_id = id;
 }
 
 void set_error(DWORD code) {

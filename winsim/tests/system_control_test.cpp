@@ -60,3 +60,46 @@ TEST(SystemControl, AdaptersAreListedInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string base_name_of(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) return u"<not opened>";
+  WCHAR base[64] = {};
+  DWORD n = K32GetModuleBaseNameW(process, nullptr, base, 64);
+  CloseHandle(process);
+  return std::u16string(base, n);
+}
+
+TEST(SystemControl, LogicalProcessesOwnTheWindowsMadeWhileCurrent) {
+  DWORD other = winsim::add_process(u"C:\\Program Files\\Other App\\Other.exe");
+  ASSERT_NE(other, GetCurrentProcessId());
+  EXPECT_FALSE(winsim::set_thread_process(other + 1)) << "an unknown process";
+  ASSERT_TRUE(winsim::set_thread_process(other));
+  HWND theirs =
+      CreateWindowExW(0, u"Static", u"theirs", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(winsim::set_thread_process(0));
+  HWND ours =
+      CreateWindowExW(0, u"Static", u"ours", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  DWORD pid = 0;
+  EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(theirs, &pid));
+  EXPECT_EQ(other, pid);
+  GetWindowThreadProcessId(ours, &pid);
+  EXPECT_EQ(GetCurrentProcessId(), pid);
+  EXPECT_EQ(u"Other.exe", base_name_of(other));
+
+  winsim::set_executable_path(u"C:\\Program Files\\Host\\Host.exe");
+  EXPECT_EQ(u"Host.exe", base_name_of(GetCurrentProcessId()));
+  winsim::set_executable_path(u"");
+  EXPECT_NE(u"Host.exe", base_name_of(GetCurrentProcessId())) << "the real executable again";
+
+  EXPECT_TRUE(winsim::end_process(other));
+  EXPECT_FALSE(IsWindow(theirs)) << "an ended process's windows go with it";
+  EXPECT_TRUE(IsWindow(ours));
+  EXPECT_EQ(u"<not opened>", base_name_of(other));
+  EXPECT_FALSE(winsim::end_process(other));
+  DestroyWindow(ours);
+}
+
+}  // namespace

@@ -92,3 +92,25 @@ struct NetworkAdapter {
 bool set_adapters(const std::vector<NetworkAdapter>& adapters);
 
 }  // namespace winsim
+
+// ---- Processes -------------------------------------------------------------------------------------
+// Logical processes stand for other programs: each has a process id and an executable path of its own
+// (Windows form, e.g. "C:\\Program Files\\App\\App.exe"), and owns the top-level and child windows
+// that a thread creates while the process is current for it (GetWindowThreadProcessId reports it).
+// OpenProcess, K32GetModuleFileNameExW and K32GetModuleBaseNameW know them; they share this process's
+// memory, so ReadProcessMemory reads from it.
+
+namespace winsim {
+
+// The new process's id.
+DWORD add_process(const std::u16string& executable_path);
+// Makes a logical process current for the calling thread (0 or this process's own id: this process
+// again); false for an unknown id.
+bool set_thread_process(DWORD pid);
+// Ends a logical process: its top-level windows are destroyed and its id becomes unknown. False for an
+// unknown id.
+bool end_process(DWORD pid);
+// The path reported for this process's own executable; empty: the real one.
+void set_executable_path(const std::u16string& path);
+
+}  // namespace winsim

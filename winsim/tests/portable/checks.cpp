@@ -76,6 +76,10 @@ const std::vector<Check>& all_checks() {
       {"map_window_points", check_map_window_points},
       {"icons_from_files", check_icons_from_files},
       {"process_names", check_process_names},
+      {"read_process_memory", check_read_process_memory},
+      {"threads_and_critical_sections", check_threads_and_critical_sections},
+      {"message_box", check_message_box},
+      {"registered_messages", check_registered_messages},
   };
   return checks;
 }

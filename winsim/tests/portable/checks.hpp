@@ -68,6 +68,10 @@ Mismatches check_system_metrics();
 Mismatches check_monitors();
 Mismatches check_adapters();
 Mismatches check_libraries();
+Mismatches check_read_process_memory();
+Mismatches check_threads_and_critical_sections();
+Mismatches check_message_box();
+Mismatches check_registered_messages();
 
 // Position, show state, placement, painting, menu bar, class longs, layered windows, icons, processes.
 Mismatches check_set_window_pos();

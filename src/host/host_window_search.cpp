@@ -1,0 +1,73 @@
+// ORVEN::Sketchup's window searches: ORVEN::Window's matching, restricted to the windows of the host
+// process. A partial search looks for the window's text within the given text, so a window with an
+// empty text matches no partial search (as in ORVEN::Window's searches).
+#include <vector>
+
+#include "core/bridge.hpp"
+#include "host/host_windows.hpp"
+#include "host/sketchup_module.hpp"
+#include "system/window_search.hpp"
+
+namespace orven::host {
+
+namespace {
+
+using system::TextMatch;
+using system::WindowText;
+
+bool of_host_process(HWND hwnd) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(hwnd, &process_id);
+  return process_id == host_windows.process_id;
+}
+
+// find_window_by_*(text, full_match = true, case_sensitive = true)
+VALUE find_top_level(int argc, const VALUE* argv, WindowText kind) {
+  check_argc(argc, 1, 3);
+  WideBuffer text = to_wide_string(argv[0]);
+  TextMatch match{text.get(), kind, argc < 2 || to_bool(argv[1]), argc < 3 || to_bool(argv[2])};
+  for (HWND hwnd : system::top_level_windows()) {
+    if (of_host_process(hwnd) && system::text_matches(hwnd, match)) return from_handle(hwnd);
+  }
+  return Qnil;
+}
+
+// find_child_window_by_*(parent, text, all_descendants = false, full_match = true, case_sensitive = true)
+VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
+  check_argc(argc, 2, 5);
+  HWND parent = to_window(argv[0]);
+  WideBuffer text = to_wide_string(argv[1]);
+  bool all_descendants = argc >= 3 && to_bool(argv[2]);
+  TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
+  if (parent == nullptr || !of_host_process(parent)) return Qnil;
+  for (HWND hwnd : system::child_windows(parent)) {
+    if (!of_host_process(hwnd)) continue;
+    if (!all_descendants && GetAncestor(hwnd, GA_PARENT) != parent) continue;
+    if (system::text_matches(hwnd, match)) return from_handle(hwnd);
+  }
+  return Qnil;
+}
+
+}  // namespace
+
+namespace methods {
+
+VALUE find_window_by_caption(int argc, const VALUE* argv, VALUE) {
+  return find_top_level(argc, argv, WindowText::caption);
+}
+
+VALUE find_window_by_class_name(int argc, const VALUE* argv, VALUE) {
+  return find_top_level(argc, argv, WindowText::class_name);
+}
+
+VALUE find_child_window_by_caption(int argc, const VALUE* argv, VALUE) {
+  return find_child(argc, argv, WindowText::caption);
+}
+
+VALUE find_child_window_by_class_name(int argc, const VALUE* argv, VALUE) {
+  return find_child(argc, argv, WindowText::class_name);
+}
+
+}  // namespace methods
+
+}  // namespace orven::host

@@ -1,0 +1,79 @@
+// ORVEN::Sketchup's actions on the host's main window: its caption, laying it out again, closing it, and
+// the main windows of the other running instances of the host.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/bridge.hpp"
+#include "host/host_windows.hpp"
+#include "host/sketchup_module.hpp"
+#include "system/process_handle.hpp"
+#include "system/window_search.hpp"
+
+namespace orven::host {
+
+namespace {
+
+constexpr int kClassNameUnits = 128;
+constexpr DWORD kBaseNameUnits = 20;
+
+// The other instance is a process of the host's executable, whether it runs this library or not.
+bool runs_the_host(HWND hwnd) {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(hwnd, &process_id);
+  system::ProcessHandle process(process_id);
+  if (!process.get()) return false;
+  WCHAR name[kBaseNameUnits + 1] = {};
+  DWORD count = K32GetModuleBaseNameW(process.get(), nullptr, name, kBaseNameUnits);
+  name[std::min(count, kBaseNameUnits)] = 0;
+  return StrCmpW(name, ORVEN_WIDE("SketchUp.exe")) == 0;
+}
+
+bool is_other_main_window(HWND hwnd) {
+  if (hwnd == host_windows.main || GetWindow(hwnd, GW_OWNER) != nullptr || IsWindowVisible(hwnd) != TRUE)
+    return false;
+  WCHAR name[kClassNameUnits] = {};
+  GetClassNameW(hwnd, name, kClassNameUnits);
+  return is_main_window_class(name) && runs_the_host(hwnd);
+}
+
+}  // namespace
+
+namespace methods {
+
+VALUE get_caption(VALUE) {
+  int length = GetWindowTextLengthW(host_windows.main);
+  std::vector<WCHAR> text(static_cast<std::size_t>(std::max(length, 0)) + 1, 0);
+  GetWindowTextW(host_windows.main, text.data(), static_cast<int>(text.size()));
+  return from_wide_string(text.data());
+}
+
+VALUE set_caption(VALUE, VALUE text) {
+  WideBuffer caption = to_wide_string(text);
+  return from_bool(SetWindowTextW(host_windows.main, caption.get()) == TRUE);
+}
+
+VALUE refresh(VALUE) {
+  return from_bool(refresh_layout());
+}
+
+VALUE close(VALUE) {
+  return from_bool(SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0);
+}
+
+VALUE get_other_main_windows(VALUE) {
+  std::set<std::uintptr_t> found;
+  for (HWND hwnd : system::top_level_windows()) {
+    if (is_other_main_window(hwnd)) found.insert(reinterpret_cast<std::uintptr_t>(hwnd));
+  }
+  VALUE list = protect([&]() { return rb_ary_new_capa(static_cast<long>(found.size())); });
+  for (std::uintptr_t handle : found) {
+    VALUE value = from_handle(handle);
+    protect([&]() { return rb_ary_push(list, value); });
+  }
+  return list;
+}
+
+}  // namespace methods
+
+}  // namespace orven::host

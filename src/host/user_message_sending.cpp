@@ -1,0 +1,110 @@
+// ORVEN::Sketchup.send_user_message: the value's buffer, built here and alive for the one SendMessageW
+// that hands its address to the receiver.
+#include <cstring>
+#include <string>
+
+#include "core/bridge.hpp"
+#include "core/literal_writer.hpp"
+#include "host/host_windows.hpp"
+#include "host/sketchup_module.hpp"
+#include "host/user_message_format.hpp"
+
+namespace orven::host {
+
+namespace {
+
+void put_u32(std::string& buffer, std::size_t offset, std::uint32_t value) {
+  memcpy(&buffer[offset], &value, sizeof value);
+}
+
+std::string header(UserDataType type, std::size_t payload) {
+  std::string buffer(kUserMessageHeader + payload, '\0');
+  put_u32(buffer, 0, kUserMessageMagic);
+  put_u32(buffer, 4, static_cast<std::uint32_t>(type));
+  return buffer;
+}
+
+std::string text_buffer(UserDataType type, const char* text, std::size_t size) {
+  if (size > kMaxUserMessageText) {
+    raise_range_error("User data is too large! At most " + std::to_string(kMaxUserMessageText) +
+                      " bytes of text can be sent.");
+  }
+  std::string buffer = header(type, 4 + size + 1);
+  put_u32(buffer, 8, static_cast<std::uint32_t>(size));
+  if (size != 0) memcpy(&buffer[kUserMessageTextOffset], text, size);
+  return buffer;
+}
+
+std::string string_buffer(UserDataType type, VALUE string) {
+  std::string buffer = text_buffer(type, RSTRING_PTR(string), static_cast<std::size_t>(RSTRING_LEN(string)));
+  RB_GC_GUARD(string);
+  return buffer;
+}
+
+[[noreturn]] void unsupported(VALUE data) {
+  VALUE texts =
+      protect([&]() { return rb_assoc_new(rb_obj_as_string(data), rb_obj_as_string(rb_obj_class(data))); });
+  VALUE text = RARRAY_AREF(texts, 0);
+  VALUE class_name = RARRAY_AREF(texts, 1);
+  std::string message =
+      "User data, '" + std::string(RSTRING_PTR(text), RSTRING_LEN(text)) + "', of type '" +
+      std::string(RSTRING_PTR(class_name), RSTRING_LEN(class_name)) +
+      "' is not supported! Supported types are Nil, Boolean, Fixnum, Float, Bignum, String, "
+      "Symbol, Array, and Hash.";
+  RB_GC_GUARD(texts);
+  raise_type_error(std::move(message));
+}
+
+std::string user_data_buffer(VALUE data) {
+  if (NIL_P(data)) return header(UserDataType::kNil, 0);
+  if (data == Qtrue) return header(UserDataType::kTrue, 0);
+  if (data == Qfalse) return header(UserDataType::kFalse, 0);
+  if (FIXNUM_P(data)) {
+    std::string buffer = header(UserDataType::kInteger, 4);
+    put_u32(buffer, 8, static_cast<std::uint32_t>(static_cast<std::uint64_t>(FIX2LONG(data))));
+    return buffer;
+  }
+  if (RB_FLOAT_TYPE_P(data)) {
+    std::string buffer = header(UserDataType::kFloat, 8);
+    double value = RFLOAT_VALUE(data);
+    memcpy(&buffer[8], &value, sizeof value);
+    return buffer;
+  }
+  switch (rb_type(data)) {
+    case T_BIGNUM:
+      return string_buffer(UserDataType::kBigInteger, protect([&]() { return rb_big2str(data, 10); }));
+    case T_STRING:
+      return string_buffer(UserDataType::kString, data);
+    case T_SYMBOL:
+      return string_buffer(UserDataType::kSymbol, protect([&]() { return rb_sym2str(data); }));
+    case T_ARRAY:
+    case T_HASH: {
+      std::string text = serialise_value(data);
+      return text_buffer(RB_TYPE_P(data, T_ARRAY) ? UserDataType::kArray : UserDataType::kHash, text.data(),
+                         text.size());
+    }
+    default:
+      unsupported(data);
+  }
+}
+
+}  // namespace
+
+namespace methods {
+
+VALUE send_user_message(VALUE, VALUE window, VALUE id, VALUE data) {
+  HWND target = to_window(window);
+  std::uint32_t number = to_u32(id);
+  if (number > kMaxUserMessageId) raise_range_error("ID must be a fixed value between 0 and 4095.");
+  std::string buffer = user_data_buffer(data);
+  // A null window gets nothing; a window of a hung process fails quietly, as the sender cannot help it.
+  if (target != nullptr) {
+    SendMessageW(target, kFirstUserMessage + number, reinterpret_cast<WPARAM>(host_windows.main),
+                 reinterpret_cast<LPARAM>(buffer.data()));
+  }
+  return Qtrue;
+}
+
+}  // namespace methods
+
+}  // namespace orven::host
