@@ -66,10 +66,13 @@ VALUE show_window(VALUE, VALUE window, VALUE command) {
   return orven::from_bool(ShowWindow(to_hwnd(window), orven::to_i32(command)) != 0);
 }
 
-// TestHost.find_message_box(title): the message box (dialog class "#32770") with that caption, or nil.
+// TestHost.find_message_box(title): the message box (dialog class "#32770") with that caption once it is
+// on the screen, as a user sees it, or nil. Windows shows a dialog when its set-up is over: before, the
+// box may still hold the buttons of other styles that it is about to remove.
 VALUE find_message_box(VALUE, VALUE title) {
   orven::WideBuffer caption = orven::to_wide_string(title);
-  return orven::from_handle_or_nil(FindWindowW(ORVEN_WIDE("#32770"), caption.get()));
+  HWND box = FindWindowW(ORVEN_WIDE("#32770"), caption.get());
+  return orven::from_handle_or_nil(box != nullptr && IsWindowVisible(box) ? box : nullptr);
 }
 
 // TestHost.message_box_text(box): the text the box shows (its first static control with text), or nil.

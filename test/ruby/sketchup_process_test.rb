@@ -49,8 +49,9 @@ class SketchupProcessTest < Minitest::Test
 
   def test_searches_see_only_the_host_process
     other = start_other
-    caption = S.get_caption
-    assert_equal caption, W.get_caption(other.main), "the other instance's caption is the same"
+    saved = S.get_caption
+    caption = W.get_caption(other.main)
+    S.set_caption(caption) # both instances show the same caption
     class_name = W.get_class_name(@main)
     [
       [[caption], @main],
@@ -66,6 +67,8 @@ class SketchupProcessTest < Minitest::Test
     e = assert_raises(ArgumentError) { S.find_window_by_caption }
     assert_equal "Wrong number of arguments! Expected 1..3 arguments.", e.message
     assert_raises(TypeError) { S.find_window_by_class_name(5) }
+  ensure
+    S.set_caption(saved) if saved
   end
 
   def test_child_searches
