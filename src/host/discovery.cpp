@@ -161,6 +161,13 @@ RECT viewport_client_rect() {
   return result;
 }
 
+bool is_host_window(HWND window) {
+  if (window == nullptr) return false;
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window, &process_id);
+  return process_id == host_windows.process_id;
+}
+
 bool has_visible_grandchild(HWND window) {
   bool found = false;
   EnumChildWindows(window, &find_visible_grandchild_proc, reinterpret_cast<LPARAM>(&found));

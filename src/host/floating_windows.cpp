@@ -134,13 +134,6 @@ bool is_stacked(HWND tray) {
 
 }  // namespace
 
-bool is_host_window(HWND window) {
-  if (window == nullptr) return false;
-  DWORD process_id = 0;
-  GetWindowThreadProcessId(window, &process_id);
-  return process_id == host_windows.process_id;
-}
-
 WindowSet find_dialogs(Shown shown) {
   return find_top_level(shown, is_dialog, ignored_dialogs);
 }

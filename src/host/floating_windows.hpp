@@ -29,7 +29,4 @@ bool is_docked(HWND tray);
 // The visible splitters between the main window's docked panes.
 WindowSet find_sliders();
 
-// Whether the window belongs to the host's process (the null window belongs to none).
-bool is_host_window(HWND window);
-
 }  // namespace orven::host

@@ -15,19 +15,13 @@ namespace {
 using system::TextMatch;
 using system::WindowText;
 
-bool of_host_process(HWND hwnd) {
-  DWORD process_id = 0;
-  GetWindowThreadProcessId(hwnd, &process_id);
-  return process_id == host_windows.process_id;
-}
-
 // find_window_by_*(text, full_match = true, case_sensitive = true)
 VALUE find_top_level(int argc, const VALUE* argv, WindowText kind) {
   check_argc(argc, 1, 3);
   WideBuffer text = to_wide_string(argv[0]);
   TextMatch match{text.get(), kind, argc < 2 || to_bool(argv[1]), argc < 3 || to_bool(argv[2])};
   for (HWND hwnd : system::top_level_windows()) {
-    if (of_host_process(hwnd) && system::text_matches(hwnd, match)) return from_handle(hwnd);
+    if (is_host_window(hwnd) && system::text_matches(hwnd, match)) return from_handle(hwnd);
   }
   return Qnil;
 }
@@ -39,9 +33,9 @@ VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
   WideBuffer text = to_wide_string(argv[1]);
   bool all_descendants = argc >= 3 && to_bool(argv[2]);
   TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
-  if (parent == nullptr || !of_host_process(parent)) return Qnil;
+  if (!is_host_window(parent)) return Qnil;
   for (HWND hwnd : system::child_windows(parent)) {
-    if (!of_host_process(hwnd)) continue;
+    if (!is_host_window(hwnd)) continue;
     if (!all_descendants && GetAncestor(hwnd, GA_PARENT) != parent) continue;
     if (system::text_matches(hwnd, match)) return from_handle(hwnd);
   }

@@ -44,9 +44,9 @@ enum WindowState : std::int32_t { kRestored = 0, kMinimized = 1, kMaximized = 2,
 
 // The main window's frame to come back to when leaving full screen; written at attach and on entering.
 struct SavedFrame {
-  LONG_PTR style = 0x14CFC000;        // WS_VISIBLE | WS_CLIPSIBLINGS | WS_OVERLAPPEDWINDOW | 0xC000
+  LONG_PTR style = 0x14CFC000;  // WS_VISIBLE | WS_CLIPSIBLINGS | WS_OVERLAPPEDWINDOW | 0xC000
   LONG_PTR ex_style = WS_EX_WINDOWEDGE;
-  WINDOWPLACEMENT placement{};        // all zero until full screen is entered
+  WINDOWPLACEMENT placement{};  // all zero until full screen is entered
 };
 
 struct SketchupState {
@@ -73,7 +73,7 @@ struct SketchupState {
   bool container_visible[kContainerCount] = {};
   std::uint32_t tray_pane_sizes[kTrayPaneCount] = {};  // 0 = none saved
   SavedFrame saved_frame;
-  bool attached = false;                               // from attach until detach, which runs once
+  bool attached = false;  // from attach until detach, which runs once
 };
 
 extern HostWindows host_windows;
@@ -92,6 +92,8 @@ const WCHAR* viewport_class_name();
 HWND refresh_viewport();
 // The viewport's client area in screen coordinates, after a viewport refresh.
 RECT viewport_client_rect();
+// Whether the window belongs to the host's process (the null window belongs to none).
+bool is_host_window(HWND window);
 // Whether a window whose parent's parent is the main window and which has WS_VISIBLE lies among the
 // descendants of `window`; and `extent` (screen coordinates) widened to hold every such window (a caller
 // that starts from an inverted rectangle gets their bounding box).

@@ -2,6 +2,7 @@
 
 #include "core/bridge.hpp"
 #include "host/floating_windows.hpp"
+#include "host/host_windows.hpp"
 
 namespace orven::host {
 

@@ -42,10 +42,7 @@ bool is_other_main_window(HWND hwnd) {
 namespace methods {
 
 VALUE get_caption(VALUE) {
-  int length = GetWindowTextLengthW(host_windows.main);
-  std::vector<WCHAR> text(static_cast<std::size_t>(std::max(length, 0)) + 1, 0);
-  GetWindowTextW(host_windows.main, text.data(), static_cast<int>(text.size()));
-  return from_wide_string(text.data());
+  return from_wide_string(system::window_caption(host_windows.main).data());
 }
 
 VALUE set_caption(VALUE, VALUE text) {
@@ -61,17 +58,13 @@ VALUE close(VALUE) {
   return from_bool(SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0);
 }
 
+// In ascending order of the handles' values, each once.
 VALUE get_other_main_windows(VALUE) {
-  std::set<std::uintptr_t> found;
+  std::set<HWND> found;
   for (HWND hwnd : system::top_level_windows()) {
-    if (is_other_main_window(hwnd)) found.insert(reinterpret_cast<std::uintptr_t>(hwnd));
+    if (is_other_main_window(hwnd)) found.insert(hwnd);
   }
-  VALUE list = protect([&]() { return rb_ary_new_capa(static_cast<long>(found.size())); });
-  for (std::uintptr_t handle : found) {
-    VALUE value = from_handle(handle);
-    protect([&]() { return rb_ary_push(list, value); });
-  }
-  return list;
+  return system::handle_list(found);
 }
 
 }  // namespace methods

@@ -46,11 +46,7 @@ VALUE is_main_window_active_p(VALUE) {
 }
 
 VALUE is_active_p(VALUE) {
-  HWND active = GetActiveWindow();
-  if (active == nullptr) return Qfalse;
-  DWORD process_id = 0;
-  GetWindowThreadProcessId(active, &process_id);
-  return from_bool(process_id == host_windows.process_id);
+  return from_bool(is_host_window(GetActiveWindow()));
 }
 
 }  // namespace orven::host::methods

@@ -5,6 +5,7 @@
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
 #include "core/process_containers.hpp"
+#include "system/window_search.hpp"
 
 namespace orven::host {
 
@@ -46,9 +47,7 @@ void build_tray_titles() {
 }
 
 bool has_tray_title(HWND window) {
-  int length = GetWindowTextLengthW(window) + 1;
-  std::vector<WCHAR> text(static_cast<std::size_t>(length));
-  GetWindowTextW(window, text.data(), length);
+  std::vector<WCHAR> text = system::window_caption(window);
   for (const WString& title : tray_titles) {
     if (title == text.data()) return true;
   }

@@ -1,10 +1,9 @@
 // ORVEN::Window's class name, caption, thread, process and the executable behind a window.
-#include <algorithm>
-#include <vector>
 
 #include "core/bridge.hpp"
 #include "system/executable_names.hpp"
 #include "system/window_module.hpp"
+#include "system/window_search.hpp"
 
 namespace orven::system::window {
 
@@ -28,11 +27,7 @@ VALUE get_class_name(VALUE, VALUE h) {
 }
 
 VALUE get_caption(VALUE, VALUE h) {
-  HWND hwnd = to_window(h);
-  int length = GetWindowTextLengthW(hwnd);
-  std::vector<WCHAR> text(static_cast<std::size_t>(std::max(length, 0)) + 1, 0);
-  GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
-  return from_wide_string(text.data());
+  return from_wide_string(window_caption(to_window(h)).data());
 }
 
 VALUE set_caption(VALUE, VALUE h, VALUE text) {

@@ -34,17 +34,12 @@ std::vector<HWND> collected(Collection& collection) {
   return std::move(collection.windows);
 }
 
-// The window's text as the search reads it: the caption through WM_GETTEXT, or the class name.
+// The window's text as the search reads it: the caption, or the class name.
 std::vector<WCHAR> window_text(HWND hwnd, WindowText kind) {
-  if (kind == WindowText::class_name) {
-    std::vector<WCHAR> name(kClassNameUnits, 0);
-    GetClassNameW(hwnd, name.data(), kClassNameUnits);
-    return name;
-  }
-  int length = GetWindowTextLengthW(hwnd);
-  std::vector<WCHAR> caption(static_cast<std::size_t>(length > 0 ? length : 0) + 1, 0);
-  GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()));
-  return caption;
+  if (kind == WindowText::caption) return window_caption(hwnd);
+  std::vector<WCHAR> name(kClassNameUnits, 0);
+  GetClassNameW(hwnd, name.data(), kClassNameUnits);
+  return name;
 }
 
 template <typename Windows>
@@ -106,6 +101,13 @@ VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
 }
 
 }  // namespace
+
+std::vector<WCHAR> window_caption(HWND hwnd) {
+  int length = GetWindowTextLengthW(hwnd);
+  std::vector<WCHAR> caption(static_cast<std::size_t>(length > 0 ? length : 0) + 1, 0);
+  GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()));
+  return caption;
+}
 
 bool text_matches(HWND hwnd, const TextMatch& match) {
   std::vector<WCHAR> text = window_text(hwnd, match.kind);

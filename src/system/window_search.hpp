@@ -17,6 +17,9 @@ struct TextMatch {
   bool case_sensitive;
 };
 
+// The window's caption (GetWindowTextLengthW plus one units, GetWindowTextW), zero-terminated.
+std::vector<WCHAR> window_caption(HWND hwnd);
+
 // Does the window's caption or class name match? A full match compares the whole texts (StrCmpW or
 // StrCmpIW); a partial one looks for the window's text within the given text (StrStrW or StrStrIW), which
 // never finds an empty text.
