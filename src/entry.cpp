@@ -1,6 +1,7 @@
 // The extension's entry, above the modules it initialises: the interpreter calls it once, under any of
 // the library's five export names (the link step gives this one function all five), and it builds the
-// module tree in a fixed order.
+// module tree in a fixed order. ORVEN::VERSION, the release's version, is defined last: it is there only
+// once the whole tree is.
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
 #include "core/root_module.hpp"
@@ -16,6 +17,17 @@
 #include "system/timer_module.hpp"
 #include "system/window_module.hpp"
 #include "text/multi_line_text.hpp"
+
+namespace {
+
+void define_version(VALUE root) {
+  orven::protect([&]() {
+    rb_define_const(root, "VERSION", rb_obj_freeze(rb_usascii_str_new_cstr(ORVEN_VERSION)));
+    return Qnil;
+  });
+}
+
+}  // namespace
 
 ORVEN_ENTRY void orven_init(void) {
   orven::guarded([]() -> VALUE {
@@ -42,6 +54,7 @@ ORVEN_ENTRY void orven_init(void) {
     orven::system::create_timer_procedures();
     orven::system::init_timer(root);
     orven::system::init_window(root);
+    define_version(root);
     return Qnil;
   });
 }

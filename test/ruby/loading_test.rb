@@ -28,6 +28,18 @@ class LoadingTest < Minitest::Test
     assert_includes trees.first, ":get_top_entity_by_id"
   end
 
+  def test_version_is_the_release_version_from_the_version_file
+    release = File.read(File.expand_path("../../VERSION", __dir__)).strip
+    output, ok = OrvenTest.run_ruby(<<~RUBY)
+      require "test_host"
+      TestHost.boot(version: 17)
+      require "#{OrvenTest::LIBRARY}"
+      p [ORVEN::VERSION, ORVEN::VERSION.frozen?]
+    RUBY
+    assert ok, output
+    assert_equal [release, true].inspect, output.strip
+  end
+
   def test_outside_the_host_the_load_fails_with_name_error_and_leaves_orven_empty
     output, ok = OrvenTest.run_ruby(<<~RUBY)
       begin
