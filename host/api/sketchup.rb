@@ -21,4 +21,31 @@ module Sketchup
   def get_shortcuts
     HostStandIn.shortcuts
   end
+
+  # Adds the extension to the Extension Manager and, when it is to load at
+  # start, loads it. False, doing nothing, for a name already registered.
+  def register_extension(extension, load_at_start = false)
+    HostStandIn::Check.kind(extension, SketchupExtension)
+    return false unless HostStandIn.extensions.add(extension)
+
+    extension.register(load_at_start)
+    true
+  end
+
+  def extensions
+    HostStandIn.extensions
+  end
+end
+
+# The host's helpers for plug-ins that run their set-up once, whatever loads
+# them again: the files marked loaded, with the host's forward slashes.
+$loaded_files = []
+
+def file_loaded(file_name)
+  name = file_name.tr("\\", "/")
+  $loaded_files << name unless $loaded_files.include?(name)
+end
+
+def file_loaded?(file_name)
+  $loaded_files.include?(file_name.tr("\\", "/"))
 end

@@ -76,10 +76,11 @@ void close_frame(VALUE) {
   if (IsWindow(frame.helper)) DestroyWindow(frame.helper);
 }
 
-// TestHost.boot(version: 17, shortcuts: nil, translations: nil): defines the host's Ruby API for that
-// major version and builds its frame. The host reports `shortcuts` (Strings "combination<tab>menu path")
-// instead of those its menu bar shows, and its language handlers translate with `translations` (English
-// text to translation).
+// TestHost.boot(version: 17, shortcuts: nil, translations: nil, plugins: nil): defines the host's Ruby API
+// for that major version and builds its frame. The host reports `shortcuts` (Strings "combination<tab>menu
+// path") instead of those its menu bar shows, and its language handlers translate with `translations`
+// (English text to translation). With `plugins`, a folder, the host then starts as it does with its
+// Plugins folder: on the load path, every Ruby file at its top loaded.
 VALUE boot(int argc, const VALUE* argv, VALUE self) {
   orven::check_argc(argc, 1, 1);
   if (booted) orven::raise_error(rb_eRuntimeError, "the host is already booted");
@@ -107,6 +108,8 @@ VALUE boot(int argc, const VALUE* argv, VALUE self) {
     orven::raise_error(rb_eRuntimeError, "the host's main window could not be created");
   if (NIL_P(shortcuts)) orven::funcall(stand_in, rb_intern("shortcuts="), menu_bar_shortcuts());
   booted = true;
+  VALUE plugins = protect([&]() { return rb_hash_aref(argv[0], ID2SYM(rb_intern("plugins"))); });
+  if (!NIL_P(plugins)) orven::funcall(stand_in, rb_intern("load_plugins"), plugins);
   return windows(self);
 }
 

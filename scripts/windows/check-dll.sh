@@ -6,21 +6,24 @@
 #   - every DLL it imports is on the allow-list: Windows' own DLLs that the library may use, their API
 #     sets, the C runtime (msvcrt, the UCRT) and the Ruby DLL (x64-*-ruby*.dll). A C++ runtime DLL
 #     (libstdc++, libgcc, libwinpthread) there means it was not linked statically;
-#   - what it imports from the Ruby DLL is Ruby's API only.
+#   - what it imports from the Ruby DLL is Ruby's API only;
+#   - with --ruby-dll, the Ruby DLL it imports is that one (the Ruby it was built for).
 #
-#   scripts/windows/check-dll.sh --module brask_lib.so <dll> <export name>...
+#   scripts/windows/check-dll.sh --module brask_lib.so [--ruby-dll x64-msvcrt-ruby310.dll] <dll> <export name>...
 set -euo pipefail
 
 OBJDUMP=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 ALLOWED='kernel32.dll user32.dll gdi32.dll advapi32.dll shlwapi.dll winmm.dll iphlpapi.dll psapi.dll
 msvcrt.dll ucrtbase.dll'
 
-usage() { echo "usage: ${0##*/} --module <module name> <dll> <export name>..." >&2; exit 2; }
+usage() { echo "usage: ${0##*/} --module <module name> [--ruby-dll <name>] <dll> <export name>..." >&2; exit 2; }
 
 module=
+ruby_dll=
 while [ $# -gt 0 ]; do
     case $1 in
     --module) [ $# -ge 2 ] || usage; module=$2; shift 2 ;;
+    --ruby-dll) [ $# -ge 2 ] || usage; ruby_dll=$2; shift 2 ;;
     --) shift; break ;;
     -*) usage ;;
     *) break ;;
@@ -88,6 +91,11 @@ for imp in $imports; do
     grep -qw -- "$lower" <<<"$ALLOWED" || bad_imports+=("$imp")
 done
 [ ${#bad_imports[@]} -eq 0 ] || failures+=("imports not allowed: ${bad_imports[*]}")
+if [ -n "$ruby_dll" ]; then
+    ruby_imports=$(tr ' ' '\n' <<<"${imports,,}" | grep -E '^x64-.*-ruby.*\.dll$' || true)
+    [ "$ruby_imports" = "${ruby_dll,,}" ] ||
+        failures+=("imports Ruby DLL '$(oneline "${ruby_imports:-none}")', expected '$ruby_dll'")
+fi
 # From the Ruby DLL only Ruby's API: its POSIX and Win32 replacements (Sleep, read, getenv, ...) bound
 # in place of the system's are wrong outside Ruby's threads (see ruby-api-implib.sh).
 not_api=$(field rubysym | grep -Ev '^(rb_|ruby_|RUBY_|st_|onig|Onig|ONIG)' || true)

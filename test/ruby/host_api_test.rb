@@ -5,6 +5,7 @@
 # computes with transformations.
 require "minitest/autorun"
 require "host_api"
+require "tmpdir"
 
 class HostApiTest < Minitest::Test
   def setup
@@ -403,6 +404,31 @@ class HostApiTest < Minitest::Test
   ensure
     HostStandIn.shortcuts = []
     HostStandIn.translations = {}
+  end
+
+  # Extensions register once by name and load when they are turned on; a file that fails to load is
+  # reported and leaves its extension unloaded.
+  def test_extensions_register_once_and_load_when_turned_on
+    Dir.mktmpdir do |dir|
+      File.write(File.join(dir, "counted.rb"), "$counted_loads = ($counted_loads || 0) + 1\n")
+      File.write(File.join(dir, "broken.rb"), "raise LoadError, 'no binary here'\n")
+      later = SketchupExtension.new("Later", File.join(dir, "counted"))
+      broken = SketchupExtension.new("Broken", File.join(dir, "broken"))
+
+      assert Sketchup.register_extension(later, false)
+      refute later.loaded?
+      refute Sketchup.register_extension(SketchupExtension.new("Later", File.join(dir, "broken")), true)
+      later.check
+      later.uncheck
+      later.check
+      assert_equal [1, true], [$counted_loads, later.loaded?]
+      _, errors = capture_io { assert Sketchup.register_extension(broken, true) }
+      assert_match(/\AError Loading File .*broken\nError: #<LoadError: no binary here>/, errors)
+      refute broken.loaded?
+      assert_equal [later, broken], Sketchup.extensions.grep(SketchupExtension).last(2)
+      assert_same broken, Sketchup.extensions["Broken"]
+      assert_raises(TypeError) { Sketchup.register_extension("Later", true) }
+    end
   end
 
   private

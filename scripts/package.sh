@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the package that SketchUp installs: the library built against each Windows Ruby the project
+# builds (2.7 and 3.1), each binary checked (a 64-bit DLL exporting only the initialisers, importing only
+# allowed system DLLs and the Ruby DLL it was built for), laid out in the host's extension form (orven.rb
+# and orven/ with the loader and one folder per Ruby) and packed as dist/orven-<version>.rbz, with the same
+# archive beside it as dist/orven-<version>.zip. The version comes from the file VERSION.
+#
+# Usage: scripts/package.sh
+# The Windows Rubies are built once into ${ORVEN_CACHE_DIR:-~/.cache/orven} (scripts/windows/build-ruby.sh,
+# about 25 minutes on a fresh machine); the builds are those of scripts/test.sh (build-win31, build-win27).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+export ORVEN_CACHE_DIR=${ORVEN_CACHE_DIR:-$HOME/.cache/orven}
+# shellcheck source=windows/common.sh
+. scripts/windows/common.sh
+
+bash scripts/setup.sh
+orven_require_packages zip unzip
+bash scripts/windows/build-ruby.sh all
+
+version=$(cat VERSION)
+mapfile -t exports < <(awk '$1 ~ /^Init_/ { print $1 }' src/orven.def)
+binaries=()
+for ruby in 2.7 3.1; do
+  prefix=$ORVEN_CACHE_DIR/ruby-$ruby-x64-mingw32
+  [[ -f $prefix/.orven-build-stamp ]] || orven_die "no Windows Ruby $ruby in $prefix: the package needs both"
+  ruby_dlls=("$prefix"/bin/x64-*-ruby*.dll)
+  tag=${ruby//./}
+  orven_log "the library against Ruby $ruby"
+  cmake --preset "windows-ruby$tag" >/dev/null
+  cmake --build --preset "windows-ruby$tag"
+  binary=build-win$tag/ruby/orvenlib27_win64.so
+  bash scripts/windows/check-dll.sh --module brask_lib.so --ruby-dll "${ruby_dlls[0]##*/}" "$binary" "${exports[@]}"
+  binaries+=("ruby$tag=$binary")
+done
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+ruby package/layout.rb "$stage" "${binaries[@]}"
+mkdir -p dist
+rm -f "dist/orven-$version.rbz" "dist/orven-$version.zip"
+(cd "$stage" && zip -q -X -r "$root/dist/orven-$version.rbz" orven.rb orven)
+cp "dist/orven-$version.rbz" "dist/orven-$version.zip"
+
+# The archive holds exactly what was laid out.
+diff <(cd "$stage" && find orven.rb orven -type f | sort) \
+     <(unzip -Z1 "dist/orven-$version.rbz" | grep -v '/$' | sort) ||
+  orven_die "dist/orven-$version.rbz does not hold what was laid out"
+orven_log "dist/orven-$version.rbz and dist/orven-$version.zip:"
+unzip -l "dist/orven-$version.rbz"
