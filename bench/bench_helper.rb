@@ -76,9 +76,26 @@ module Bench
     end
   end
 
-  # The rows of the README's table: [measure, library time / baseline time (median, spread)].
-  def summary_row(measure, results, baseline)
-    median, low, high = results[baseline][:ratio]
-    format("| %s | %.2f (%.2f-%.2f) |", measure, median, low, high)
+  # One ratio of the summary: library time / baseline time over the rounds (median, lowest, highest round)
+  # and the goal the measure is held to (the ratio at most that), if it has one. A row of the table and a
+  # bar of the chart (run_all.rb).
+  Ratio = Struct.new(:measure, :median, :low, :high, :goal) do
+    def to_s
+      format("| %s | %.2f (%.2f-%.2f) | %s |", measure, median, low, high, goal ? format("%g", goal) : "")
+    end
+  end
+
+  def summary_row(measure, results, baseline, goal: nil)
+    Ratio.new(measure, *results[baseline][:ratio], goal)
+  end
+
+  # A row of the summary (a Ratio, or a note: a String) as the benchmarks' processes hand it over and
+  # bench/ratios.json keeps it, and back.
+  def record(row)
+    row.is_a?(Ratio) ? row.to_h : { note: row.to_s }
+  end
+
+  def from_record(hash)
+    hash.key?("note") ? hash["note"] : Ratio.new(*hash.values_at(*Ratio.members.map(&:to_s)))
   end
 end

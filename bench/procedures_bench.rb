@@ -63,7 +63,7 @@ module ProceduresBench
     [["one viewport mouse move, #{EVENTS} per call", delivered],
      ["a mouse move nobody wants, #{EVENTS} per call", unwanted]].each { |title, r| Bench.report(title, r) }
     [Bench.summary_row("viewport mouse move to one observer vs the method called from C", delivered,
-                       "same method called from C (floor)"),
+                       "same method called from C (floor)", goal: 2.0),
      Bench.summary_row("viewport mouse move nobody wants vs the host's procedure alone", unwanted,
                        "host's procedure alone")]
   end

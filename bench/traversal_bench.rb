@@ -18,6 +18,8 @@ module TraversalBench
   module_function
 
   FACES_PER_CLUSTER = 480 # ten instances of a component of eight boxes
+  # What a traversal is held to: clearly faster than the same walk in plain Ruby, and close to its floor.
+  GOALS = { "plain Ruby" => 0.9, "floor" => 1.1 }.freeze
 
   # A group holding `clusters` instances of a component that holds ten instances of a component of eight
   # boxes, every instance turned and moved: three levels of nesting under the group.
@@ -111,7 +113,9 @@ module TraversalBench
         results = Bench.compare(candidates)
         Bench.report("#{name}, #{label}", results)
         per_face[name] << [results["ORVEN"][:time] / faces.size, results["floor"][:time] / faces.size, faces.size]
-        results.keys.drop(1).each { |b| rows << Bench.summary_row("#{name}, #{label}, vs #{b}", results, b) }
+        results.keys.drop(1).each do |b|
+          rows << Bench.summary_row("#{name}, #{label}, vs #{b}", results, b, goal: GOALS[b])
+        end
       end
       outer.erase!
     end
@@ -121,7 +125,7 @@ module TraversalBench
       growth = format("time per face at %d faces / at %d faces: ORVEN %.2f, floor %.2f", last[2], first[2],
                       last[0] / first[0], last[1] / first[1])
       puts "#{name}: #{growth}"
-      rows << "| #{name}: #{growth} | |"
+      rows << "#{name}: #{growth}" # a note of the table, no ratio
     end
     rows
   end

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the fuzz targets of the parsers for a fixed time, the sanitizer build, the
-# Windows DLL (one build per Ruby ABI, checked after linking), then the normal build, whose ctest run
-# holds the Linux tests and the same Ruby tests under Wine side by side and closes the output with its
-# summary.
+# Windows DLL (one build per Ruby ABI, checked after linking) and the package made of them, then the
+# normal build, whose ctest run holds the Linux tests and the same Ruby tests under Wine side by side
+# (with the package installed into each Windows Ruby's host) and closes the output with its summary.
 #
 # Usage: scripts/test.sh [--linux-only]
 set -euo pipefail
@@ -29,6 +29,7 @@ echo "== asan: tests"
 ctest --preset asan -j2
 
 wine_builds=()
+package=""
 if ! $linux_only; then
   echo "== windows: Ruby for x64-mingw32 (cached after the first run) and the Wine prefix"
   bash scripts/windows/build-ruby.sh all
@@ -41,6 +42,13 @@ if ! $linux_only; then
     cmake --build --preset "$preset"
     wine_builds+=("$version=$PWD/build-win${version//./}")
   done
+  if ((${#wine_builds[@]} == 2)); then
+    echo "== package: both binaries checked, packed in dist/"
+    bash scripts/package.sh
+    package="$PWD/dist/orven-$(cat VERSION).rbz"
+  else
+    echo "NOTE: no package without both Windows Rubies"
+  fi
   # shellcheck source=windows/wine-env.sh
   . scripts/windows/wine-env.sh
   orven_wineserver_start
@@ -48,7 +56,8 @@ if ! $linux_only; then
 fi
 
 echo "== default: configure and build"
-cmake --preset default -DORVEN_WINE_BUILDS="$(IFS=';'; echo "${wine_builds[*]:-}")" >/dev/null
+cmake --preset default -DORVEN_WINE_BUILDS="$(IFS=';'; echo "${wine_builds[*]:-}")" -DORVEN_PACKAGE="$package" \
+  >/dev/null
 cmake --build --preset default
 echo "== default: tests (ruby/* on Linux, wine27/* and wine31/* under Wine)"
 ctest --preset default -j2
