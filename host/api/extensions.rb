@@ -53,42 +53,25 @@ module HostStandIn
   # The extensions registered in this session, by name, oldest first, as
   # Sketchup.extensions lists them.
   class ExtensionsManager
-    include Enumerable
+    include Collection
 
     def initialize
-      @extensions = []
+      @members = []
     end
 
-    def each(&block)
-      return enum_for(:each) { size } unless block
-
-      @extensions.dup.each(&block)
-      self
-    end
-
-    def size
-      @extensions.size
-    end
-    alias length size
-    alias count size
-
-    # By name or by index.
+    # By name, or by index as the other collections.
     def [](key)
-      case key
-      when Integer then @extensions[key]
-      when String then @extensions.find { |extension| extension.name == key }
-      else raise TypeError, "an extension is found by its name or its index, not by #{key.class}"
-      end
+      key.is_a?(String) ? @members.find { |extension| extension.name == key } : at(key)
     end
 
     def keys
-      @extensions.map(&:name)
+      @members.map(&:name)
     end
 
     def add(extension)
       return false if self[extension.name]
 
-      @extensions << extension
+      @members << extension
       true
     end
   end
