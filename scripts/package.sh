@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the package that SketchUp installs: the library built against each Windows Ruby the project
-# builds (2.7 and 3.1), each binary checked (a 64-bit DLL exporting only the initialisers, importing only
-# allowed system DLLs and the Ruby DLL it was built for), laid out in the host's extension form (orven.rb
-# and orven/ with the loader and one folder per Ruby) and packed as dist/orven-<version>.rbz, with the same
-# archive beside it as dist/orven-<version>.zip. The version comes from the file VERSION.
+# builds (2.7 and 3.1), each binary stripped of its debugging information and checked (a 64-bit DLL
+# exporting only the initialisers, importing only allowed system DLLs and the Ruby DLL it was built for),
+# laid out in the host's extension form (orven.rb and orven/ with the loader and one folder per Ruby) and
+# packed as dist/orven-<version>.rbz, with the same archive beside it as dist/orven-<version>.zip. The
+# version comes from the file VERSION.
 #
 # Usage: scripts/package.sh
 # The Windows Rubies are built once into ${ORVEN_CACHE_DIR:-~/.cache/orven} (scripts/windows/build-ruby.sh,
@@ -20,24 +21,30 @@ orven_require_packages zip unzip
 bash scripts/windows/build-ruby.sh all
 
 version=$(cat VERSION)
-mapfile -t exports < <(awk '$1 ~ /^Init_/ { print $1 }' src/orven.def)
 binaries=()
+declare -A ruby_dll
 for ruby in 2.7 3.1; do
   prefix=$ORVEN_CACHE_DIR/ruby-$ruby-x64-mingw32
   [[ -f $prefix/.orven-build-stamp ]] || orven_die "no Windows Ruby $ruby in $prefix: the package needs both"
-  ruby_dlls=("$prefix"/bin/x64-*-ruby*.dll)
+  dlls=("$prefix"/bin/x64-*-ruby*.dll)
   tag=${ruby//./}
+  ruby_dll[ruby$tag]=${dlls[0]##*/}
   orven_log "the library against Ruby $ruby"
   cmake --preset "windows-ruby$tag" >/dev/null
   cmake --build --preset "windows-ruby$tag"
-  binary=build-win$tag/ruby/orvenlib27_win64.so
-  bash scripts/windows/check-dll.sh --module brask_lib.so --ruby-dll "${ruby_dlls[0]##*/}" "$binary" "${exports[@]}"
-  binaries+=("ruby$tag=$binary")
+  binaries+=("ruby$tag=build-win$tag/ruby/orvenlib27_win64.so")
 done
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 ruby package/layout.rb "$stage" "${binaries[@]}"
+# What ships: without the debugging information (a tenth of the size), checked as it is packed.
+mapfile -t exports < <(awk '$1 ~ /^Init_/ { print $1 }' src/orven.def)
+for folder in "${!ruby_dll[@]}"; do
+  binary=$stage/orven/$folder/orvenlib27_win64.so
+  x86_64-w64-mingw32-strip --strip-debug "$binary"
+  bash scripts/windows/check-dll.sh --module brask_lib.so --ruby-dll "${ruby_dll[$folder]}" "$binary" "${exports[@]}"
+done
 mkdir -p dist
 rm -f "dist/orven-$version.rbz" "dist/orven-$version.zip"
 (cd "$stage" && zip -q -X -r "$root/dist/orven-$version.rbz" orven.rb orven)
