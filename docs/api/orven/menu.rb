@@ -15,7 +15,7 @@ module ORVEN
   #   command *id* (those ending in `by_id`, which also search the submenus); both are read as 32-bit
   #   Integers.
   # - Item texts come back as the menu holds them, with the `&` before the mnemonic letter and the
-  #   shortcut text after a tab: "&New\tCtrl+N".
+  #   shortcut text after a tab, as in the example below.
   # - Windows' failures are answered through the result (-1, `nil`, `false`), never raised.
   #
   # @example The host's File menu

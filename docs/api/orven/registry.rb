@@ -4,22 +4,22 @@ module ORVEN
   # The Windows registry: values read, written and deleted, keys and values listed, by one path syntax.
   #
   # **A path is relative to the host's own settings key unless you say otherwise.** Without a last
-  # argument, or with a truthy one, "MyPlugin\\Count" means the value Count of the key MyPlugin below
+  # argument, or with a truthy one, `"MyPlugin/Count"` means the value Count of the key MyPlugin below
   # the host's key, whose place depends on the host's version (see the note). With `false` (or `nil`)
-  # as the last argument the path is absolute and starts with a root key name: "HKEY_CURRENT_USER\\
-  # Software\\Vendor\\Count".
+  # as the last argument the path is absolute and starts with a root key name:
+  # `"HKEY_CURRENT_USER/Software/Vendor/Count"`.
   #
   # Paths:
   #
-  # - names are separated by "\\" or "/"; one separator at the end is ignored; a path that starts with
-  #   a separator, holds two in a row or is empty is no path: the function answers `nil` and touches
-  #   nothing;
+  # - names are separated by a backslash or a slash, as you like; one separator at the end is ignored;
+  #   a path that starts with a separator, holds two in a row or is empty is no path: the function
+  #   answers `nil` and touches nothing;
   # - the root key names are HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS,
   #   HKEY_CURRENT_CONFIG, HKEY_PERFORMANCE_DATA, HKEY_PERFORMANCE_TEXT, HKEY_PERFORMANCE_NLSTEXT,
   #   HKEY_DYN_DATA and HKEY_CURRENT_USER_LOCAL_SETTINGS, in any case; the names below them compare as
   #   Windows compares them, without regard to case;
   # - for {read}, {write} and {delete} the last name is a *value* of the key before it; a path of the
-  #   root alone with a separator ("HKEY_CURRENT_USER\\") names the root's default value;
+  #   root alone with a separator (`"HKEY_CURRENT_USER/"`) names the root's default value;
   # - for {get_keys} and {get_values} the whole path is a *key*.
   #
   # **What Ruby values become, and what they come back as:**
@@ -28,9 +28,9 @@ module ORVEN
   # |---|---|---|---|
   # | Integer from -2**31 to 2**32 - 1 | REG_DWORD, its low 32 bits | the unsigned value: -1 reads 4294967295 | the signed value: -1 |
   # | any other Integer | REG_QWORD | the signed 64-bit value | the same |
-  # | String (or an object with `to_str`) | REG_SZ, with its terminator | the String; "" reads `nil` | the same |
-  # | `nil` | REG_NONE, without data | `nil` | no entry |
-  # | Float, `true`, `false`, Symbol, ... | (raises `TypeError`) | | |
+  # | String (or an object with to_str) | REG_SZ, with its terminator | the String; "" reads nil | the same |
+  # | nil | REG_NONE, without data | nil | no entry |
+  # | Float, true, false, Symbol, ... | (raises TypeError) | | |
   #
   # Values other programs stored: REG_EXPAND_SZ comes back with its environment variables expanded;
   # REG_BINARY, REG_MULTI_SZ and REG_LINK come back as their bytes read as UTF-16 text (the NULs
@@ -42,8 +42,9 @@ module ORVEN
   # that does not exist. Every key the module opens is closed before it returns.
   #
   # @note Host versions: the host's settings key, below HKEY_CURRENT_USER, is
-  #   "Software\\SketchUp\\SketchUp 20<v>" for host versions 13 and later (SketchUp 2017: "SketchUp
-  #   2017"), "Software\\Google\\SketchUp<v>" for 6 to 8 and "Software\\Google\\Google SketchUp5" for 5.
+  #   `Software\SketchUp\SketchUp 20NN` for host versions NN = 13 and later (SketchUp 2017:
+  #   `Software\SketchUp\SketchUp 2017`), `Software\Google\SketchUpN` for N = 6 to 8 and
+  #   `Software\Google\Google SketchUp5` for 5.
   #
   # @example Integers: read answers a REG_DWORD unsigned, get_values signed
   #   ORVEN::Registry.write("OrvenExample\\Count", -1)  # => true
