@@ -11,29 +11,20 @@ module ORVEN
   # text finds nothing; a window without caption never matches such a search.
   #
   # @example A partial search finds the window whose caption lies within the given text
-  #   h = TestHost.create_window("Entity Info", 0x80000000)
+  #   h = TestHost.create_window("Entity Info", 0x80000000)  # a window of your own
   #   ORVEN::Window.find_window_by_caption("Entity Info (2)", false) == h # => true
   #   ORVEN::Window.find_window_by_caption("Entity", false)               # => nil
   #
   # The module keeps no state: each function converts its arguments, makes one Windows call (a few make a
-  # short sequence) and converts the answer. The rules below hold for every function; the
-  # {file:docs/api/conventions.md#label-Arguments conventions page} gives the conversions they name.
-  #
-  # - A *window* argument is an Integer handle, or `nil` for the null window, which Windows then treats as
-  #   no window (or as the desktop, where its call defines that). A non-null Integer that is no window
-  #   (one destroyed meanwhile, or any other number) raises `TypeError` "Given handle does not reference a
-  #   valid window!", before any other argument is read unless the entry says otherwise. Any other value
-  #   raises the interpreter's conversion error.
-  # - A window result is an Integer handle, or `nil` for the null window.
-  # - A Boolean result is `true` exactly when Windows answered TRUE (1).
-  # - Integers are read as 32-bit signed values unless the entry says otherwise; a Float is truncated, a
-  #   value out of range raises `RangeError`, a String or `nil` raises `TypeError`.
-  # - Texts go to Windows as UTF-16 and come back as UTF-8 Strings.
-  # - Windows' failures are answered through the result (`false`, `nil`, 0, an empty String or Array),
-  #   never raised.
-  # - Every function may be called from any Ruby thread. One that must wait for a window of another
-  #   thread releases the interpreter's lock while it waits, so other Ruby threads go on
-  #   ({file:docs/api/conventions.md#label-Threads threads}).
+  # short sequence) and converts the answer. A *window* argument is an Integer handle, or `nil` for the
+  # null window, which Windows takes as no window (or as the desktop, where its call means that); a
+  # handle that names no window raises `TypeError` "Given handle does not reference a valid window!"
+  # before any other argument is read, unless the entry says otherwise
+  # ({file:docs/api/conventions.md#label-Handles handles}). Integers are read as 32 bits unless the
+  # entry says otherwise ({file:docs/api/conventions.md#label-Arguments arguments}). Windows' refusals
+  # come back in the result (`false`, `nil`, 0, "", `[]`), never raised. A call that waits for a window
+  # of another thread releases the interpreter's lock while it waits
+  # ({file:docs/api/conventions.md#label-Threads threads}).
   #
   # The examples make windows of their own with `TestHost.create_window(caption, style, ex_style = 0,
   # parent = nil, [x, y, width, height])`, where a plug-in would use its own dialog or another
@@ -49,7 +40,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] for `nil` or another value that is no Integer.
     # @example A window is valid until it is destroyed
-    #   h = TestHost.create_window("Short-lived", 0x80000000)
+    #   h = TestHost.create_window("Short-lived", 0x80000000)  # a window of your own
     #   ORVEN::Window.is_valid?(h) # => true
     #   TestHost.destroy_window(h)
     #   ORVEN::Window.is_valid?(h) # => false
@@ -100,7 +91,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Restored", 0x00CF0000)
+    #   h = TestHost.create_window("Restored", 0x00CF0000)  # a window of your own
     #   ORVEN::Window.is_restored?(h) # => true
     #   ORVEN::Window.show(h, 3)      # SW_MAXIMIZE
     #   ORVEN::Window.is_restored?(h) # => false
@@ -116,7 +107,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] "Given handle does not reference a valid window!" for either.
     # @example
-    #   parent = TestHost.create_window("Parent", 0x80000000)
+    #   parent = TestHost.create_window("Parent", 0x80000000)  # a window of your own
     #   child = TestHost.create_window("", 0x40000000, 0, parent)
     #   ORVEN::Window.is_child?(child, parent) # => true
     #   ORVEN::Window.is_child?(parent, child) # => false
@@ -133,7 +124,7 @@ module ORVEN
     # @return [Integer] 0 when the window was hidden before.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Shown", 0x80000000)
+    #   h = TestHost.create_window("Shown", 0x80000000)  # a window of your own
     #   ORVEN::Window.show(h, 5)      # => 0
     #   ORVEN::Window.is_visible?(h)  # => true
     #   ORVEN::Window.show(h, 0) != 0 # => true
@@ -165,7 +156,7 @@ module ORVEN
     # @return [Boolean] whether the window was disabled before.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Input", 0x80000000)
+    #   h = TestHost.create_window("Input", 0x80000000)  # a window of your own
     #   ORVEN::Window.enable_input(h, true)  # => false
     #   ORVEN::Window.enable_input(h, false) # => false
     #   ORVEN::Window.is_input_enabled(h)    # => false
@@ -182,7 +173,7 @@ module ORVEN
     # @return [Boolean] `true` when the window handled the command (answered 0).
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Closing", 0x80000000)
+    #   h = TestHost.create_window("Closing", 0x80000000)  # a window of your own
     #   ORVEN::Window.close(h)     # => true
     #   ORVEN::Window.is_valid?(h) # => false
     #   ORVEN::Window.close(nil)   # => false
@@ -207,7 +198,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example A visible window is activated when it is made
     #   main = ORVEN::Sketchup.get_main_window
-    #   h = TestHost.create_window("Active", 0x90000000)
+    #   h = TestHost.create_window("Active", 0x90000000)  # a window of your own
     #   ORVEN::Window.get_active == h         # => true
     #   ORVEN::Window.set_active(main) == h   # => true
     #   ORVEN::Window.is_active?(main)        # => true
@@ -224,7 +215,7 @@ module ORVEN
     # @return [Integer, nil] the window that had the focus before.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Focus", 0x90000000)
+    #   h = TestHost.create_window("Focus", 0x90000000)  # a window of your own
     #   field = TestHost.create_window("", 0x50000000, 0, h)
     #   ORVEN::Window.set_keyboard_focus(field) == h # => true
     #   ORVEN::Window.get_keyboard_focus == field    # => true
@@ -250,7 +241,7 @@ module ORVEN
     # @return [Integer, nil] the previous parent.
     # @raise [TypeError] "Given handle does not reference a valid window!" for either.
     # @example
-    #   a = TestHost.create_window("Old parent", 0x80000000)
+    #   a = TestHost.create_window("Old parent", 0x80000000)  # a window of your own
     #   b = TestHost.create_window("New parent", 0x80000000)
     #   child = TestHost.create_window("", 0x40000000, 0, a)
     #   ORVEN::Window.set_parent(child, b) == a # => true
@@ -277,7 +268,7 @@ module ORVEN
     # @return [Integer, nil] `nil` when there is no such window.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   parent = TestHost.create_window("Family", 0x80000000)
+    #   parent = TestHost.create_window("Family", 0x80000000)  # a window of your own
     #   child = TestHost.create_window("", 0x40000000, 0, parent)
     #   ORVEN::Window.get_related(parent, 5) == child # => true
     #   ORVEN::Window.get_related(child, 5)           # => nil
@@ -289,7 +280,7 @@ module ORVEN
     # @return [String] at most 255 characters; "" when Windows cannot tell.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Classy", 0x80000000)
+    #   h = TestHost.create_window("Classy", 0x80000000)  # a window of your own
     #   ORVEN::Window.get_class_name(h) # => "TestHostWindow"
     def self.get_class_name(window); end
 
@@ -309,7 +300,7 @@ module ORVEN
     #   for a text that is no String.
     # @raise [ArgumentError] for a String whose bytes are invalid in its encoding.
     # @example
-    #   h = TestHost.create_window("first", 0x80000000)
+    #   h = TestHost.create_window("first", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_caption(h, "zweite \u00dcberschrift") # => true
     #   ORVEN::Window.get_caption(h)                       # => "zweite Überschrift"
     def self.set_caption(window, text); end
@@ -341,7 +332,7 @@ module ORVEN
     # @return [Integer] the value as a signed 64-bit Integer; 0 for an index the window does not have.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Styled", 0x80000000)
+    #   h = TestHost.create_window("Styled", 0x80000000)  # a window of your own
     #   ORVEN::Window.get_long(h, -16) & 0x80000000 # => 2147483648
     def self.get_long(window, index); end
 
@@ -357,7 +348,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @raise [RangeError] for a value beyond 64 bits.
     # @example Keeping a number with a window
-    #   h = TestHost.create_window("Tagged", 0x80000000)
+    #   h = TestHost.create_window("Tagged", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_long(h, -21, 2**40 + 5) # => 0
     #   ORVEN::Window.get_long(h, -21)            # => 1099511627781
     #   ORVEN::Window.set_long(h, -21, -1)        # => 1099511627781
@@ -374,7 +365,7 @@ module ORVEN
     # @return [Integer] the value as an unsigned 64-bit Integer.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Classy", 0x80000000)
+    #   h = TestHost.create_window("Classy", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_class_long(h, 8, -1)
     #   ORVEN::Window.get_class_long(h, 8) # => 18446744073709551615
     def self.get_class_long(window, index); end
@@ -446,7 +437,7 @@ module ORVEN
     # @return [Array<Integer>]
     # @raise [ArgumentError] "Wrong number of arguments! Expected 0..1 arguments."
     # @example
-    #   h = TestHost.create_window("Listed", 0x80000000)
+    #   h = TestHost.create_window("Listed", 0x80000000)  # a window of your own
     #   ORVEN::Window.get_windows.include?(h) # => true
     def self.get_windows(flag = true); end
 
@@ -482,7 +473,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @raise [ArgumentError] "Wrong number of arguments! Expected 1..3 arguments."
     # @example
-    #   parent = TestHost.create_window("Tree", 0x80000000)
+    #   parent = TestHost.create_window("Tree", 0x80000000)  # a window of your own
     #   child = TestHost.create_window("", 0x40000000, 0, parent)
     #   grandchild = TestHost.create_window("", 0x40000000, 0, child)
     #   ORVEN::Window.get_child_windows(parent) == [child]                   # => true
@@ -504,7 +495,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 1..3 arguments."
     # @raise [TypeError] for a text that is no String.
     # @example
-    #   h = TestHost.create_window("Orven Quokka", 0x80000000)
+    #   h = TestHost.create_window("Orven Quokka", 0x80000000)  # a window of your own
     #   ORVEN::Window.find_window_by_caption("Orven Quokka") == h                # => true
     #   ORVEN::Window.find_window_by_caption("orven quokka")                     # => nil
     #   ORVEN::Window.find_window_by_caption("orven quokka", true, false) == h   # => true
@@ -543,7 +534,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!", or for a text that is no
     #   String.
     # @example
-    #   parent = TestHost.create_window("", 0x80000000)
+    #   parent = TestHost.create_window("", 0x80000000)  # a window of your own
     #   child = TestHost.create_window("Inner", 0x40000000, 0, parent)
     #   deep = TestHost.create_window("Deep", 0x40000000, 0, child)
     #   ORVEN::Window.find_child_window_by_caption(parent, "Deep")                      # => nil
@@ -567,7 +558,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!", or for a text that is no
     #   String.
     # @example
-    #   parent = TestHost.create_window("", 0x80000000)
+    #   parent = TestHost.create_window("", 0x80000000)  # a window of your own
     #   child = TestHost.create_window("", 0x40000000, 0, parent)
     #   ORVEN::Window.find_child_window_by_class_name(parent, "testhostwindow", false, true, false) == child # => true
     #   ORVEN::Window.find_child_window_by_class_name(parent, "testhostwindow")                             # => nil
@@ -581,7 +572,7 @@ module ORVEN
     #   Windows cannot tell.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Placed", 0x80000000, 0, nil, [100, 100, 300, 200])
+    #   h = TestHost.create_window("Placed", 0x80000000, 0, nil, [100, 100, 300, 200])  # a window of your own
     #   ORVEN::Window.get_rect(h) # => [100, 100, 400, 300]
     def self.get_rect(window); end
 
@@ -601,7 +592,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 5..6 arguments."
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Moved", 0x80000000)
+    #   h = TestHost.create_window("Moved", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_rect(h, 10, 20, 110, 70, false) # => true
     #   ORVEN::Window.get_rect(h)                         # => [10, 20, 110, 70]
     def self.set_rect(window, left, top, right, bottom, activate = true); end
@@ -612,7 +603,7 @@ module ORVEN
     # @return [Array(Integer, Integer, Integer, Integer)] always [0, 0, width, height].
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Client", 0x80000000, 0, nil, [0, 0, 300, 200])
+    #   h = TestHost.create_window("Client", 0x80000000, 0, nil, [0, 0, 300, 200])  # a window of your own
     #   ORVEN::Window.get_client_rect(h) # => [0, 0, 300, 200]
     def self.get_client_rect(window); end
 
@@ -643,7 +634,7 @@ module ORVEN
     #   bottom]]; length is always 44, flags and the show command unsigned, coordinates signed.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Placement", 0x80000000, 0, nil, [0, 0, 200, 100])
+    #   h = TestHost.create_window("Placement", 0x80000000, 0, nil, [0, 0, 200, 100])  # a window of your own
     #   ORVEN::Window.get_placement(h) # => [44, 0, 1, [-1, -1], [-1, -1], [0, 0, 200, 100]]
     def self.get_placement(window); end
 
@@ -663,7 +654,7 @@ module ORVEN
     # @raise [TypeError] "Expected an array for the 'min_pt' parameter!" (then 'max_pt', then 'rect'),
     #   "Given handle does not reference a valid window!", or the conversion's error for a missing entry.
     # @example
-    #   h = TestHost.create_window("Placed", 0x80000000)
+    #   h = TestHost.create_window("Placed", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_placement(h, 1, 1, [10, 20], [30, 40], [50, 60, 250, 160]) # => true
     #   ORVEN::Window.get_placement(h) # => [44, 0, 1, [10, 20], [30, 40], [50, 60, 250, 160]]
     def self.set_placement(window, flags, show_command, min_pt, max_pt, rect); end
@@ -676,7 +667,7 @@ module ORVEN
     # @return [Boolean] `false` when another window is locked already.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Locked", 0x80000000)
+    #   h = TestHost.create_window("Locked", 0x80000000)  # a window of your own
     #   ORVEN::Window.lock_update(h)   # => true
     #   ORVEN::Window.lock_update(nil) # => true
     def self.lock_update(window); end
@@ -695,7 +686,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example Making a window top-most without moving it
-    #   h = TestHost.create_window("On top", 0x80000000)
+    #   h = TestHost.create_window("On top", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_pos(h, -1, 0, 0, 0, 0, 0x1 | 0x2) # => true
     def self.set_pos(window, insert_after, x, y, width, height, flags); end
 
@@ -714,7 +705,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 5..6 arguments."
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Moving", 0x80000000)
+    #   h = TestHost.create_window("Moving", 0x80000000)  # a window of your own
     #   ORVEN::Window.move(h, 1, 2, 3, 4) # => true
     #   ORVEN::Window.get_rect(h)         # => [1, 2, 4, 6]
     def self.move(window, x, y, width, height, repaint = true); end
@@ -738,7 +729,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 3..4 arguments."
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Origin", 0x80000000, 0, nil, [100, 100, 40, 30])
+    #   h = TestHost.create_window("Origin", 0x80000000, 0, nil, [100, 100, 40, 30])  # a window of your own
     #   ORVEN::Window.set_origin(h, 5, 6) # => true
     #   ORVEN::Window.get_origin(h)       # => [5, 6]
     #   ORVEN::Window.get_size(h)         # => [40, 30]
@@ -763,7 +754,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 3..4 arguments."
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Sized", 0x80000000, 0, nil, [5, 6, 100, 100])
+    #   h = TestHost.create_window("Sized", 0x80000000, 0, nil, [5, 6, 100, 100])  # a window of your own
     #   ORVEN::Window.set_size(h, 40, 30, false) # => true
     #   ORVEN::Window.get_rect(h)                # => [5, 6, 45, 36]
     def self.set_size(window, width, height, activate = true); end
@@ -788,7 +779,7 @@ module ORVEN
     # @raise [ArgumentError] "Wrong number of arguments! Expected 2..3 arguments."
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Frame", 0x00CF0000)
+    #   h = TestHost.create_window("Frame", 0x00CF0000)  # a window of your own
     #   ORVEN::Window.set_resizeable(h, true)         # => false
     #   ORVEN::Window.set_resizeable(h, false, false) # => true
     #   ORVEN::Window.is_resizeable(h)                # => false
@@ -817,7 +808,7 @@ module ORVEN
     # @return [Array(Integer, Integer)] [x, y] on the screen.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])
+    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])  # a window of your own
     #   ORVEN::Window.client_to_screen(h, 90, 30) # => [190, 80]
     def self.client_to_screen(window, x, y); end
 
@@ -829,7 +820,7 @@ module ORVEN
     # @return [Array(Integer, Integer)] [x, y] in the client area (negative left of or above it).
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])
+    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])  # a window of your own
     #   ORVEN::Window.screen_to_client(h, 190, 80) # => [90, 30]
     def self.screen_to_client(window, x, y); end
 
@@ -844,7 +835,7 @@ module ORVEN
     # @return [Array(Integer, Integer)] [x, y].
     # @raise [TypeError] "Given handle does not reference a valid window!" for either.
     # @example
-    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])
+    #   h = TestHost.create_window("Mapped", 0x80000000, 0, nil, [100, 50, 200, 200])  # a window of your own
     #   ORVEN::Window.map_point(nil, h, 190, 80) # => [90, 30]
     #   ORVEN::Window.map_point(h, nil, 90, 30)  # => [190, 80]
     def self.map_point(from, to, x, y); end
@@ -865,7 +856,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @raise [RangeError] for a number beyond its width.
     # @example Asking for the length of a window's text (WM_GETTEXTLENGTH)
-    #   h = TestHost.create_window("Entity Info", 0x80000000)
+    #   h = TestHost.create_window("Entity Info", 0x80000000)  # a window of your own
     #   ORVEN::Window.send_message(h, 0x000E, 0, 0) # => 11
     def self.send_message(window, message, wparam, lparam); end
 
@@ -880,7 +871,7 @@ module ORVEN
     # @return [Boolean] whether the message was queued.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Mailbox", 0x80000000)
+    #   h = TestHost.create_window("Mailbox", 0x80000000)  # a window of your own
     #   ORVEN::Window.post_message(h, 0x0401, 2, -3) # => true
     #   ORVEN::Window.peek_message(h, 0x0400, 0x7FFF, 1)[0, 4] == [h, 0x0401, 2, -3] # => true
     def self.post_message(window, message, wparam, lparam); end
@@ -900,7 +891,7 @@ module ORVEN
     #   message is there.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Queue", 0x80000000)
+    #   h = TestHost.create_window("Queue", 0x80000000)  # a window of your own
     #   ORVEN::Window.peek_message(h, 0x0400, 0x7FFF, 1) # => nil
     #   ORVEN::Window.post_message(h, 0x0400, 7, 8)
     #   message = ORVEN::Window.peek_message(h, 0x0400, 0x7FFF, 1)
@@ -919,7 +910,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Queue", 0x80000000)
+    #   h = TestHost.create_window("Queue", 0x80000000)  # a window of your own
     #   ORVEN::Window.post_message(h, 0x0400, 0, 0)
     #   ORVEN::Window.peek_message2(h, 0x0400, 0x7FFF, 0) # => true
     #   ORVEN::Window.peek_message2(h, 0x0400, 0x7FFF, 1) # => true
@@ -939,7 +930,7 @@ module ORVEN
     # @raise [TypeError] "Given handle does not reference a valid window!", or for a path that is no
     #   String.
     # @example
-    #   h = TestHost.create_window("Iconic", 0x80000000)
+    #   h = TestHost.create_window("Iconic", 0x80000000)  # a window of your own
     #   ORVEN::Window.set_icon(h, "C:/no/such/icon.ico") # => false
     def self.set_icon(window, path); end
 
@@ -968,7 +959,7 @@ module ORVEN
     # @return [Boolean]
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example Half transparent, with magenta see-through
-    #   h = TestHost.create_window("Ghost", 0x80000000, 0x80000)
+    #   h = TestHost.create_window("Ghost", 0x80000000, 0x80000)  # a window of your own
     #   ORVEN::Window.set_layered_attributes(h, [255, 0, 255], 128, 3) # => true
     #   ORVEN::Window.get_layered_attributes(h)                        # => [[255, 0, 255], 128, 3]
     #   ORVEN::Window.set_layered_attributes(h, 0x0000FF, 0, 1)        # => true
@@ -990,7 +981,7 @@ module ORVEN
     #   own error for a colour it does not know.
     # @raise [TypeError] "Given handle does not reference a valid window!"
     # @example
-    #   h = TestHost.create_window("Painted", 0x90000000)
+    #   h = TestHost.create_window("Painted", 0x90000000)  # a window of your own
     #   ORVEN::Window.set_background_color(h, "red") # => nil
     #   TestHost.brush_color(ORVEN::Window.get_class_long(h, -10)) # => [255, 0, 0]
     def self.set_background_color(window, color, extra = nil); end
