@@ -263,16 +263,18 @@ module ORVEN
     # @raise [RangeError] for a number out of 32 bits.
     def self.send_hardware_input(message, wparam_low, wparam_high); end
 
-    # Whether an Alt key (either one) is down, as the calling thread last read it (VK_MENU, 0x12).
+    # Whether an Alt key (either one) is down.
     #
-    # The same as `key_down?(0x12)`; {alt_up?} answers the opposite.
+    # The state of VK_MENU (0x12) as the calling thread last read it: the same as
+    # `key_down?(0x12)`. {alt_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.alt_down?; end
 
-    # Whether an Alt key (either one) is up, as the calling thread last read it (VK_MENU, 0x12).
+    # Whether an Alt key (either one) is up.
     #
-    # The same as `key_up?(0x12)`; {alt_down?} answers the opposite.
+    # The state of VK_MENU (0x12) as the calling thread last read it: the same as
+    # `key_up?(0x12)`. {alt_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.alt_up?; end
@@ -287,16 +289,18 @@ module ORVEN
     # @return [Boolean]
     def self.menu_up?; end
 
-    # Whether a Ctrl key (either one) is down, as the calling thread last read it (VK_CONTROL, 0x11).
+    # Whether a Ctrl key (either one) is down.
     #
-    # The same as `key_down?(0x11)`; {control_up?} answers the opposite.
+    # The state of VK_CONTROL (0x11) as the calling thread last read it: the same as
+    # `key_down?(0x11)`. {control_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.control_down?; end
 
-    # Whether a Ctrl key (either one) is up, as the calling thread last read it (VK_CONTROL, 0x11).
+    # Whether a Ctrl key (either one) is up.
     #
-    # The same as `key_up?(0x11)`; {control_down?} answers the opposite.
+    # The state of VK_CONTROL (0x11) as the calling thread last read it: the same as
+    # `key_up?(0x11)`. {control_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.control_up?; end
@@ -311,9 +315,10 @@ module ORVEN
     # @return [Boolean]
     def self.ctrl_up?; end
 
-    # Whether a Shift key (either one) is down, as the calling thread last read it (VK_SHIFT, 0x10).
+    # Whether a Shift key (either one) is down.
     #
-    # The same as `key_down?(0x10)`; {shift_up?} answers the opposite.
+    # The state of VK_SHIFT (0x10) as the calling thread last read it: the same as
+    # `key_down?(0x10)`. {shift_up?} answers the opposite.
     #
     # @return [Boolean]
     # @example
@@ -323,121 +328,138 @@ module ORVEN
     #   TestHost.set_key_state(0x10, false) # and lets it go
     def self.shift_down?; end
 
-    # Whether a Shift key (either one) is up, as the calling thread last read it (VK_SHIFT, 0x10).
+    # Whether a Shift key (either one) is up.
     #
-    # The same as `key_up?(0x10)`; {shift_down?} answers the opposite.
+    # The state of VK_SHIFT (0x10) as the calling thread last read it: the same as
+    # `key_up?(0x10)`. {shift_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.shift_up?; end
 
-    # Whether the left mouse button is down, as the calling thread last read it (VK_LBUTTON, 0x01).
+    # Whether the left mouse button is down.
     #
-    # The same as `key_down?(0x01)`; {lbutton_up?} answers the opposite.
+    # The state of VK_LBUTTON (0x01) as the calling thread last read it: the same as
+    # `key_down?(0x01)`. {lbutton_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.lbutton_down?; end
 
-    # Whether the left mouse button is up, as the calling thread last read it (VK_LBUTTON, 0x01).
+    # Whether the left mouse button is up.
     #
-    # The same as `key_up?(0x01)`; {lbutton_down?} answers the opposite.
+    # The state of VK_LBUTTON (0x01) as the calling thread last read it: the same as
+    # `key_up?(0x01)`. {lbutton_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.lbutton_up?; end
 
-    # Whether the right mouse button is down, as the calling thread last read it (VK_RBUTTON, 0x02).
+    # Whether the right mouse button is down.
     #
-    # The same as `key_down?(0x02)`; {rbutton_up?} answers the opposite.
+    # The state of VK_RBUTTON (0x02) as the calling thread last read it: the same as
+    # `key_down?(0x02)`. {rbutton_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.rbutton_down?; end
 
-    # Whether the right mouse button is up, as the calling thread last read it (VK_RBUTTON, 0x02).
+    # Whether the right mouse button is up.
     #
-    # The same as `key_up?(0x02)`; {rbutton_down?} answers the opposite.
+    # The state of VK_RBUTTON (0x02) as the calling thread last read it: the same as
+    # `key_up?(0x02)`. {rbutton_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.rbutton_up?; end
 
-    # Whether the middle mouse button is down, as the calling thread last read it (VK_MBUTTON, 0x04).
+    # Whether the middle mouse button is down.
     #
-    # The same as `key_down?(0x04)`; {mbutton_up?} answers the opposite.
+    # The state of VK_MBUTTON (0x04) as the calling thread last read it: the same as
+    # `key_down?(0x04)`. {mbutton_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.mbutton_down?; end
 
-    # Whether the middle mouse button is up, as the calling thread last read it (VK_MBUTTON, 0x04).
+    # Whether the middle mouse button is up.
     #
-    # The same as `key_up?(0x04)`; {mbutton_down?} answers the opposite.
+    # The state of VK_MBUTTON (0x04) as the calling thread last read it: the same as
+    # `key_up?(0x04)`. {mbutton_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.mbutton_up?; end
 
-    # Whether the first extra mouse button (back) is down, as the calling thread last read it (VK_XBUTTON1, 0x05).
+    # Whether the first extra mouse button (back) is down.
     #
-    # The same as `key_down?(0x05)`; {xbutton1_up?} answers the opposite.
+    # The state of VK_XBUTTON1 (0x05) as the calling thread last read it: the same as
+    # `key_down?(0x05)`. {xbutton1_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.xbutton1_down?; end
 
-    # Whether the first extra mouse button (back) is up, as the calling thread last read it (VK_XBUTTON1, 0x05).
+    # Whether the first extra mouse button (back) is up.
     #
-    # The same as `key_up?(0x05)`; {xbutton1_down?} answers the opposite.
+    # The state of VK_XBUTTON1 (0x05) as the calling thread last read it: the same as
+    # `key_up?(0x05)`. {xbutton1_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.xbutton1_up?; end
 
-    # Whether the second extra mouse button (forward) is down, as the calling thread last read it (VK_XBUTTON2, 0x06).
+    # Whether the second extra mouse button (forward) is down.
     #
-    # The same as `key_down?(0x06)`; {xbutton2_up?} answers the opposite.
+    # The state of VK_XBUTTON2 (0x06) as the calling thread last read it: the same as
+    # `key_down?(0x06)`. {xbutton2_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.xbutton2_down?; end
 
-    # Whether the second extra mouse button (forward) is up, as the calling thread last read it (VK_XBUTTON2, 0x06).
+    # Whether the second extra mouse button (forward) is up.
     #
-    # The same as `key_up?(0x06)`; {xbutton2_down?} answers the opposite.
+    # The state of VK_XBUTTON2 (0x06) as the calling thread last read it: the same as
+    # `key_up?(0x06)`. {xbutton2_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.xbutton2_up?; end
 
-    # Whether the left Shift key is down, as the calling thread last read it (VK_LSHIFT, 0xA0).
+    # Whether the left Shift key is down.
     #
-    # The same as `key_down?(0xA0)`; {lshift_up?} answers the opposite.
+    # The state of VK_LSHIFT (0xA0) as the calling thread last read it: the same as
+    # `key_down?(0xA0)`. {lshift_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.lshift_down?; end
 
-    # Whether the left Shift key is up, as the calling thread last read it (VK_LSHIFT, 0xA0).
+    # Whether the left Shift key is up.
     #
-    # The same as `key_up?(0xA0)`; {lshift_down?} answers the opposite.
+    # The state of VK_LSHIFT (0xA0) as the calling thread last read it: the same as
+    # `key_up?(0xA0)`. {lshift_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.lshift_up?; end
 
-    # Whether the right Shift key is down, as the calling thread last read it (VK_RSHIFT, 0xA1).
+    # Whether the right Shift key is down.
     #
-    # The same as `key_down?(0xA1)`; {rshift_up?} answers the opposite.
+    # The state of VK_RSHIFT (0xA1) as the calling thread last read it: the same as
+    # `key_down?(0xA1)`. {rshift_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.rshift_down?; end
 
-    # Whether the right Shift key is up, as the calling thread last read it (VK_RSHIFT, 0xA1).
+    # Whether the right Shift key is up.
     #
-    # The same as `key_up?(0xA1)`; {rshift_down?} answers the opposite.
+    # The state of VK_RSHIFT (0xA1) as the calling thread last read it: the same as
+    # `key_up?(0xA1)`. {rshift_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.rshift_up?; end
 
-    # Whether the left Ctrl key is down, as the calling thread last read it (VK_LCONTROL, 0xA2).
+    # Whether the left Ctrl key is down.
     #
-    # The same as `key_down?(0xA2)`; {lcontrol_up?} answers the opposite.
+    # The state of VK_LCONTROL (0xA2) as the calling thread last read it: the same as
+    # `key_down?(0xA2)`. {lcontrol_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.lcontrol_down?; end
 
-    # Whether the left Ctrl key is up, as the calling thread last read it (VK_LCONTROL, 0xA2).
+    # Whether the left Ctrl key is up.
     #
-    # The same as `key_up?(0xA2)`; {lcontrol_down?} answers the opposite.
+    # The state of VK_LCONTROL (0xA2) as the calling thread last read it: the same as
+    # `key_up?(0xA2)`. {lcontrol_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.lcontrol_up?; end
@@ -452,16 +474,18 @@ module ORVEN
     # @return [Boolean]
     def self.lctrl_up?; end
 
-    # Whether the right Ctrl key is down, as the calling thread last read it (VK_RCONTROL, 0xA3).
+    # Whether the right Ctrl key is down.
     #
-    # The same as `key_down?(0xA3)`; {rcontrol_up?} answers the opposite.
+    # The state of VK_RCONTROL (0xA3) as the calling thread last read it: the same as
+    # `key_down?(0xA3)`. {rcontrol_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.rcontrol_down?; end
 
-    # Whether the right Ctrl key is up, as the calling thread last read it (VK_RCONTROL, 0xA3).
+    # Whether the right Ctrl key is up.
     #
-    # The same as `key_up?(0xA3)`; {rcontrol_down?} answers the opposite.
+    # The state of VK_RCONTROL (0xA3) as the calling thread last read it: the same as
+    # `key_up?(0xA3)`. {rcontrol_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.rcontrol_up?; end
@@ -476,16 +500,18 @@ module ORVEN
     # @return [Boolean]
     def self.rctrl_up?; end
 
-    # Whether the left Alt key is down, as the calling thread last read it (VK_LMENU, 0xA4).
+    # Whether the left Alt key is down.
     #
-    # The same as `key_down?(0xA4)`; {lalt_up?} answers the opposite.
+    # The state of VK_LMENU (0xA4) as the calling thread last read it: the same as
+    # `key_down?(0xA4)`. {lalt_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.lalt_down?; end
 
-    # Whether the left Alt key is up, as the calling thread last read it (VK_LMENU, 0xA4).
+    # Whether the left Alt key is up.
     #
-    # The same as `key_up?(0xA4)`; {lalt_down?} answers the opposite.
+    # The state of VK_LMENU (0xA4) as the calling thread last read it: the same as
+    # `key_up?(0xA4)`. {lalt_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.lalt_up?; end
@@ -500,16 +526,18 @@ module ORVEN
     # @return [Boolean]
     def self.lmenu_up?; end
 
-    # Whether the right Alt key (AltGr on many layouts) is down, as the calling thread last read it (VK_RMENU, 0xA5).
+    # Whether the right Alt key (AltGr on many layouts) is down.
     #
-    # The same as `key_down?(0xA5)`; {ralt_up?} answers the opposite.
+    # The state of VK_RMENU (0xA5) as the calling thread last read it: the same as
+    # `key_down?(0xA5)`. {ralt_up?} answers the opposite.
     #
     # @return [Boolean]
     def self.ralt_down?; end
 
-    # Whether the right Alt key (AltGr on many layouts) is up, as the calling thread last read it (VK_RMENU, 0xA5).
+    # Whether the right Alt key (AltGr on many layouts) is up.
     #
-    # The same as `key_up?(0xA5)`; {ralt_down?} answers the opposite.
+    # The state of VK_RMENU (0xA5) as the calling thread last read it: the same as
+    # `key_up?(0xA5)`. {ralt_down?} answers the opposite.
     #
     # @return [Boolean]
     def self.ralt_up?; end

@@ -161,8 +161,14 @@ module ORVEN
     # @return [Boolean] `false` when the message fails (no open device).
     # @raise [TypeError] for an argument that is no number or String.
     # @raise [RangeError] for a number beyond 32 bits.
-    # @example Modulation wheel half way on channel 0
-    #   ORVEN::MIDI.change_channel_controller(0, 1, 64) # => false
+    # @example The modulation wheel half way on channel 0
+    #   device = TestHost.add_midi_device                 # a device is plugged in
+    #   ORVEN::MIDI.open_device                           # => true
+    #   ORVEN::MIDI.change_channel_controller(0, 1, 64)   # => true
+    #   ORVEN::MIDI.change_channel_controller(16, 200, 300) # => true
+    #   TestHost.midi_log(device)[:messages].map { |m| format("%06X", m) } # => ["4001B0", "2C7FBF"]
+    #   ORVEN::MIDI.close_device                          # => true
+    #   TestHost.remove_midi_devices
     def self.change_channel_controller(channel, controller, value); end
 
     # Sets a channel's volume (controller 7).

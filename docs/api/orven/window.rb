@@ -463,7 +463,7 @@ module ORVEN
     # The child windows of a window: its direct children, or all its descendants.
     #
     # `nil` stands for the desktop: with `all_descendants` false it answers `[]`, as no window's parent
-    # is the null window.
+    # is the null window; with it truthy, whatever Windows lists for the desktop (the top-level windows).
     #
     # @param window [Integer, nil]
     # @param all_descendants [Object] truthy for children's children too (in Windows' order, each window
