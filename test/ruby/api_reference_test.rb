@@ -51,6 +51,17 @@ class ApiReferenceTest < Minitest::Test
     assert_empty wrong
   end
 
+  # The observers page names every callback the library calls, and no other.
+  def test_the_observers_page_names_every_callback
+    header = File.read(File.expand_path("../../src/host/callback_names.hpp", __dir__))
+    called = header.scan(/X\((sw[op]_\w+)\)/).flatten.uniq
+    page = File.read(File.join(Reference::DOCS, "observers.md"))
+    named = page.scan(/`(sw[op]_\w+)`/).flatten.uniq
+    assert_equal 75, called.size, "the callback names of src/host/callback_names.hpp"
+    assert_empty called - named, "callbacks missing from docs/api/observers.md"
+    assert_empty named - called, "names on docs/api/observers.md that the library never calls"
+  end
+
   # [fewest, most] arguments the method takes (most nil when unbounded): a fixed arity is the
   # interpreter's, a variable one is the library's own count check, which comes before anything else.
   def accepted_counts(entry)
