@@ -279,6 +279,12 @@ module ORVEN
     #   truth); pass false when several changes follow, then call {refresh}
     # @return [Boolean] false when the bar already was so
     # @raise [ArgumentError] "Wrong number of arguments! Expected 1..2 arguments."
+    # When the host quits, the library marks the status bar visible in the host's saved settings, so
+    # that a bar a plug-in hid is back the next time the host starts.
+    #
+    # @note Host versions: the saved setting is "IsVisible" under
+    #   "Software\SketchUp\SketchUp 20xx\Workspace\BasePane-59393" from 9 on, and "Visible" in the
+    #   "Software\Google\SketchUpN\ToolbarsUser-BarM" key whose "BarID" is 59393 up to 8.
     # @example
     #   ORVEN::Sketchup.show_status_bar(false) # => true
     #   ORVEN::Sketchup.is_status_bar_visible? # => false
