@@ -15,9 +15,9 @@ module ORVEN
   # - objects registered with {add_observer} hear about the host's events, and may keep some of them
   #   from the host: see {file:docs/api/observers.md Observers}.
   #
-  # Window handles are Integers (see {file:docs/api/conventions.md#label-Handles Handles}). Which
+  # Window handles are Integers (see {file:docs/api/conventions.md#handles Handles}). Which
   # windows are the host's parts depends on the host's major version (see
-  # {file:docs/api/conventions.md#label-Host+versions Host versions}); the entries say where it
+  # {file:docs/api/conventions.md#host-versions Host versions}); the entries say where it
   # matters.
   #
   # @example The viewport's size and the host's registry key
@@ -606,7 +606,7 @@ module ORVEN
     # The box runs on a thread of its own, so the method returns at once and the host goes on. When
     # the user closes the box, the block runs in a new Ruby thread with the id of the button pressed
     # (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No). An exception in the block is printed
-    # (see {file:docs/api/conventions.md#label-Errors Errors}).
+    # (see {file:docs/api/conventions.md#errors Errors}).
     #
     # @param title [String] the box's caption
     # @param text [String] the message
