@@ -57,7 +57,8 @@ class ApiReferenceExamplesTest < Minitest::Test
     Dir[File.join(out, "**", "*.html")].flat_map do |page|
       File.read(page).scan(/href="([^"#:]*\.html)#([^"]+)"/).filter_map do |target, anchor|
         path = File.expand_path(target, File.dirname(page))
-        "#{page.delete_prefix("#{out}/")} -> #{target}##{anchor}" unless ids[path].include?(anchor)
+        id = anchor.gsub(/%(\h\h)/) { Regexp.last_match(1).hex.chr }
+        "#{page.delete_prefix("#{out}/")} -> #{target}##{anchor}" unless ids[path].include?(id)
       end
     end.uniq
   end
