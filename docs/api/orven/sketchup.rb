@@ -326,6 +326,23 @@ module ORVEN
     #
     # @param index [Integer] the tab, from 0
     # @return [Boolean] false when the bar has no tab
+    # @example
+    #   ORVEN::Sketchup.activate_scenes_bar_tab(0) # => false
+    #   pages = Sketchup.active_model.pages
+    #   %w[Front Top].each do |name|
+    #     pages.add(name)
+    #     TestHost.add_scene_tab(name) # the host shows a tab for each scene
+    #   end
+    #   ORVEN::Sketchup.is_scenes_bar_filled?      # => true
+    #   watcher = Object.new
+    #   def watcher.swo_on_page_selected(from, to, from_index, to_index)
+    #     @change = [from.name, to.name, from_index, to_index]
+    #   end
+    #   ORVEN::Sketchup.add_observer(watcher)
+    #   ORVEN::Sketchup.activate_scenes_bar_tab(1) # => true
+    #   watcher.instance_variable_get(:@change)    # => ["Front", "Top", 0, 1]
+    #   ORVEN::Sketchup.remove_observer(watcher)
+    #   2.times { TestHost.remove_scene_tab(0) }
     def self.activate_scenes_bar_tab(index); end
 
     # Shows or hides toolbar containers.
@@ -426,6 +443,11 @@ module ORVEN
     # closed (see {close_trays}).
     #
     # @return [Integer] the number of close requests, plus the number of trays closed
+    # @example
+    #   info = TestHost.open_dialog("Entity Info")
+    #   ORVEN::Sketchup.close_dialogs   # => 1
+    #   TestHost.pump(10)               # the host's loop runs: the dialog closes
+    #   ORVEN::Window.is_valid?(info)   # => false
     def self.close_dialogs; end
 
     # Takes a dialog back into the dialog operations after {ignore_dialog}.
@@ -808,6 +830,8 @@ module ORVEN
     #
     # @return [Array<Integer>] handles, in ascending order of their values; empty when this is the only
     #   instance
+    # @example
+    #   ORVEN::Sketchup.get_other_main_windows # => []
     def self.get_other_main_windows; end
   end
 end
