@@ -45,8 +45,7 @@ module ORVEN
 
     # The 3-D view: the window the model is drawn in.
     #
-    # When the host has replaced its view window (it does, for example, when a model is opened), the
-    # new one is found and given.
+    # When the host has replaced its view window with a new one, the new one is found and given.
     #
     # @return [Integer, nil] its handle
     # @note Host versions: the view's class is "AfxFrameOrView70u" on 6, "AfxFrameOrView80u" up to 8,
@@ -350,8 +349,9 @@ module ORVEN
     # The bar value picks the containers: 1 top, 2 bottom, 3 left, 4 right, 5 every container that
     # holds a visible toolbar, 6 all four. Any other value is taken as the nearest of these (0 and
     # below as 1, 7 and above as 6), never refused. A container that is shown is fitted to its visible
-    # toolbars; a hidden one collapses onto its edge of the window. Asking to show a container that is
-    # already shown re-fits it, and answers true when its size changed.
+    # toolbars; a hidden one collapses onto its edge of the window. Asking for the state a container is
+    # already in fits it again (a shown one to its toolbars) and answers true only when its size
+    # changed.
     #
     # @param bar [Integer] which containers, as above
     # @param visible [Boolean] read by truth
