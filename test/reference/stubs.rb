@@ -5,6 +5,7 @@ require "ripper"
 
 module Reference
   DOCS = File.expand_path("../../docs/api", __dir__)
+  ROOT = File.expand_path("../..", __dir__)
 
   # One documented method. `owner` is "ORVEN::Geometry"; `separator` is "." for a module function and "#"
   # for an instance method; `required`/`optional` count the parameters, `rest` says whether there is a
@@ -15,14 +16,14 @@ module Reference
     end
 
     def where
-      "#{file.delete_prefix("#{File.dirname(DOCS, 2)}/")}:#{line}"
+      "#{file.delete_prefix("#{ROOT}/")}:#{line}"
     end
   end
 
   # One example: its code, where its first line of code is, its title and the host version it boots.
   Example = Struct.new(:file, :line, :title, :code, :host_version) do
     def where
-      "#{file.delete_prefix("#{File.dirname(DOCS, 2)}/")}:#{line}"
+      "#{file.delete_prefix("#{ROOT}/")}:#{line}"
     end
   end
 

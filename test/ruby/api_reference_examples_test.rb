@@ -38,15 +38,32 @@ class ApiReferenceExamplesTest < Minitest::Test
       flunk "yard is missing (scripts/setup.sh installs it)" if ENV["ORVEN_REQUIRE_YARD"]
       skip "yard is not installed"
     end
+    # YARD is a tool of the build, not code of the library: it runs without the sanitizer runtime that
+    # the sanitizer build preloads into every Ruby process.
+    plain = { "LD_PRELOAD" => nil }
     Dir.mktmpdir do |out|
-      output, status = Open3.capture2e(yard, "doc", "--output-dir", out, chdir: ROOT)
+      output, status = Open3.capture2e(plain, yard, "doc", "--output-dir", out, chdir: ROOT)
       assert status.success?, output
       assert_empty output.lines.grep(/\[(warn|error)\]/).uniq.join, "yard doc"
+      assert_empty dead_anchors(out), "links to a place that the page does not have"
     end
-    output, status = Open3.capture2e(yard, "stats", "--list-undoc", chdir: ROOT)
+    output, status = Open3.capture2e(plain, yard, "stats", "--list-undoc", chdir: ROOT)
     assert status.success?, output
     assert_match(/^ 100\.00% documented$/, output)
     assert_empty output.lines.grep(/\[(warn|error)\]/).join, "yard stats"
+  end
+
+  # "page.html#anchor" links of the generated pages whose target page has no such id (YARD resolves the
+  # page of a link, not its anchor).
+  def dead_anchors(out)
+    ids = Hash.new { |cache, page| cache[page] = File.exist?(page) ? File.read(page).scan(/ id="([^"]+)"/).flatten : [] }
+    Dir[File.join(out, "**", "*.html")].flat_map do |page|
+      File.read(page).scan(/href="([^"#:]*\.html)#([^"]+)"/).filter_map do |target, anchor|
+        path = File.expand_path(target, File.dirname(page))
+        id = anchor.gsub(/%(\h\h)/) { Regexp.last_match(1).hex.chr }
+        "#{page.delete_prefix("#{out}/")} -> #{target}##{anchor}" unless ids[path].include?(id)
+      end
+    end.uniq
   end
 
   # The checks themselves: a table of values against the text after `# =>`.

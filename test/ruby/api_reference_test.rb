@@ -51,23 +51,38 @@ class ApiReferenceTest < Minitest::Test
     assert_empty wrong
   end
 
+  # The observers page names every callback the library calls, and no other.
+  def test_the_observers_page_names_every_callback
+    header = File.read(File.expand_path("../../src/host/callback_names.hpp", __dir__))
+    called = header.scan(/X\((sw[op]_\w+)\)/).flatten.uniq
+    page = File.read(File.join(Reference::DOCS, "observers.md"))
+    named = page.scan(/`(sw[op]_\w+)`/).flatten.uniq
+    assert_equal 75, called.size, "the callback names of src/host/callback_names.hpp"
+    assert_empty called - named, "callbacks missing from docs/api/observers.md"
+    assert_empty named - called, "names on docs/api/observers.md that the library never calls"
+  end
+
   # [fewest, most] arguments the method takes (most nil when unbounded): a fixed arity is the
-  # interpreter's, a variable one is the library's own count check, which comes before anything else.
+  # interpreter's; a variable one shows in the library's own count check, which comes before anything
+  # else: too many arguments name both bounds, too few name the lower bound of a method without an upper
+  # one, and a method that raises neither takes any number.
   def accepted_counts(entry)
     receiver, method = receiver_and_method(entry)
     return [method.arity, method.arity] if method.arity >= 0
 
-    [ARGUMENTS_MORE_THAN_ANY, 0].each do |count|
-      receiver.__send__(entry.name, *Array.new(count))
-    rescue ArgumentError => e
-      case e.message
-      when /\AWrong number of arguments! Expected (\d+)\.\.(\d+) arguments\.\z/ then return [$1.to_i, $2.to_i]
-      when /\AWrong number of arguments! Expected at least (\d+) arguments\.\z/ then return [$1.to_i, nil]
-      end
-    rescue StandardError
-      next
+    count_error(receiver, entry.name, ARGUMENTS_MORE_THAN_ANY) || count_error(receiver, entry.name, 0) || [0, nil]
+  end
+
+  def count_error(receiver, name, count)
+    receiver.__send__(name, *Array.new(count))
+    nil
+  rescue ArgumentError => e
+    case e.message
+    when /\AWrong number of arguments! Expected (\d+)\.\.(\d+) arguments\.\z/ then [$1.to_i, $2.to_i]
+    when /\AWrong number of arguments! Expected at least (\d+) arguments\.\z/ then [$1.to_i, nil]
     end
-    flunk "#{entry.full_name}: its variable arity does not show its bounds"
+  rescue StandardError
+    nil
   end
 
   def receiver_and_method(entry)

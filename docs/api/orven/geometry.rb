@@ -5,7 +5,7 @@ module ORVEN
   # circles, transitions for animation, and ray tests that see through geometry.
   #
   # Arguments are read the same way throughout (see also
-  # {file:docs/api/conventions.md#label-Arguments the conventions}):
+  # {file:docs/api/conventions.md#arguments the conventions}):
   #
   # - a point or a vector is anything that answers `x`, `y` and `z` with numbers: a `Geom::Point3d`,
   #   a `Geom::Vector3d`, an Array of three numbers;

@@ -291,8 +291,8 @@ module ORVEN
     # components.
     #
     # The copy is placed in `entities` with `transformation` (the group's own when nil or left out) and
-    # takes the group's name, material, layer, shadow settings and visibility. Without a block it
-    # shares the group's definition, so it is what the host's copy and paste would give.
+    # takes the group's name, material, layer, shadow settings and visibility. Without a block it is
+    # another instance of the group's definition.
     #
     # With a block, the copy is first made unique (the group and its other instances keep their
     # contents), then the block is called with each nested group and component instance of the copy;

@@ -218,6 +218,8 @@ module ORVEN
     #
     # @return [Array(Integer, Integer)] [x, y] from the view's top-left corner
     # @raise [FloatDomainError] when the stored position is not finite
+    # @example
+    #   ORVEN::MultiLineText.new(100, 50).get_position # => [100, 50]
     def get_position; end
 
     # Moves the note to a point of the view.
