@@ -10,7 +10,7 @@ module ORVEN
   # - A *menu* argument is an Integer handle, or `nil` for the null menu, which Windows treats as no
   #   menu (so the functions answer -1, `nil` or `false` for it). A non-null Integer that is no menu
   #   raises `TypeError` "Given handle does not reference a valid menu!" before any other argument is
-  #   read ({file:docs/api/conventions.md#label-Handles handles}).
+  #   read ({file:docs/api/conventions.md#handles handles}).
   # - Items are addressed by their zero-based *position* (the functions ending in `by_pos`) or by their
   #   command *id* (those ending in `by_id`, which also search the submenus); both are read as 32-bit
   #   Integers.

@@ -20,11 +20,11 @@ module ORVEN
   # null window, which Windows takes as no window (or as the desktop, where its call means that); a
   # handle that names no window raises `TypeError` "Given handle does not reference a valid window!"
   # before any other argument is read, unless the entry says otherwise
-  # ({file:docs/api/conventions.md#label-Handles handles}). Integers are read as 32 bits unless the
-  # entry says otherwise ({file:docs/api/conventions.md#label-Arguments arguments}). Windows' refusals
+  # ({file:docs/api/conventions.md#handles handles}). Integers are read as 32 bits unless the
+  # entry says otherwise ({file:docs/api/conventions.md#arguments arguments}). Windows' refusals
   # come back in the result (`false`, `nil`, 0, "", `[]`), never raised. A call that waits for a window
   # of another thread releases the interpreter's lock while it waits
-  # ({file:docs/api/conventions.md#label-Threads threads}).
+  # ({file:docs/api/conventions.md#threads threads}).
   #
   # The examples make windows of their own with `TestHost.create_window(caption, style, ex_style = 0,
   # parent = nil, [x, y, width, height])`, where a plug-in would use its own dialog or another
