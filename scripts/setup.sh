@@ -3,8 +3,9 @@
 # otherwise it says which command to run.
 set -euo pipefail
 
-# clang and its runtime libraries build the fuzz target.
-packages=(g++ make cmake ruby ruby-dev ruby-minitest libgtest-dev clang libclang-rt-dev)
+# clang and its runtime libraries build the fuzz target; yard generates the API reference (redcarpet
+# renders its Markdown, many times faster than the fallback).
+packages=(g++ make cmake ruby ruby-dev ruby-minitest libgtest-dev clang libclang-rt-dev yard ruby-redcarpet)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,6 +13,8 @@ linux_only=false
 export ORVEN_CACHE_DIR=${ORVEN_CACHE_DIR:-$HOME/.cache/orven}
 
 bash scripts/setup.sh
+# setup.sh installs yard: the check of the API reference must not skip for want of it.
+export ORVEN_REQUIRE_YARD=1
 
 echo "== fuzzing the literal reader, the registry path parser and the shortcut entries"
 mkdir -p build
