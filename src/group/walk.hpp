@@ -50,18 +50,18 @@ class Walk {
   const AreaMoments& moments() const { return moments_; }
 
  private:
+  // Whether the collector gathers from the entity. Inside a `protect` body, as is the next one.
+  bool is_target(VALUE entity) const;
   // The collector's action at one of its target entities (the connected-meshes collector gathers per
   // level in `run` instead).
   void visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_points);
-  // Whether a nested group or component instance is entered: the block's answer, true without one.
-  bool enters(VALUE entity) const;
 
   Collector collector_;
   VALUE output_;
   bool with_block_;
   AreaMoments moments_;
   // The containers being walked, outermost first (components by their definitions). Each is also held
-  // by the frame walking it, where the collector sees it.
+  // by the frame walking it, on the machine stack, where the collector sees it and does not move it.
   std::vector<VALUE> path_;
 };
 
