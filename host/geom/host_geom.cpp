@@ -23,6 +23,7 @@ ORVEN_EXPORT void Init_host_geom(void) {
     host_geom::init_transformation(geom);
     host_geom::init_bounding_box(geom);
     host_geom::init_polygon_mesh(geom);
+    host_geom::init_face_mesh(stand_in);
     return Qnil;
   });
 }

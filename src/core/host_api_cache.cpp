@@ -101,13 +101,14 @@ void fill_host_api_cache() {
 std::uint32_t raw::count_of(VALUE collection, ID method) {
   VALUE answer = rb_funcallv(collection, method, 0, nullptr);
   if (!FIXNUM_P(answer) && !RB_TYPE_P(answer, T_BIGNUM))
-    rb_enc_raise(rb_utf8_encoding(), rb_eTypeError, "Expected an Integer count from '%s'!", rb_id2name(method));
+    rb_enc_raise(rb_utf8_encoding(), rb_eTypeError, "Expected an Integer count from '%s'!",
+                 rb_id2name(method));
   long long count = FIXNUM_P(answer) ? FIX2LONG(answer) : rb_num2ll(answer);
   if (count < 0 || count > UINT32_MAX) {
     char text[24];
     std::snprintf(text, sizeof text, "%lld", count);
-    rb_enc_raise(rb_utf8_encoding(), rb_eRangeError, "Expected a count from '%s' in 0..4294967295 but got %s!",
-                 rb_id2name(method), text);
+    rb_enc_raise(rb_utf8_encoding(), rb_eRangeError,
+                 "Expected a count from '%s' in 0..4294967295 but got %s!", rb_id2name(method), text);
   }
   return static_cast<std::uint32_t>(count);
 }

@@ -102,7 +102,8 @@ VALUE face_mesh(VALUE face, VALUE transformation) {
 }
 
 geometry::Vec3 corner(VALUE points, int index) {
-  VALUE point = plain_array(points) ? rb_ary_entry(points, index) : call(points, host_api.ids.aref, INT2FIX(index));
+  VALUE point =
+      plain_array(points) ? rb_ary_entry(points, index) : call(points, host_api.ids.aref, INT2FIX(index));
   return geometry::read_vec3(point);
 }
 
@@ -209,7 +210,8 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
   VALUE listed = Qnil;
   Members members = protect([&]() { return Members(listed = members_of(entities)); });
   VALUE level_points = Qnil;
-  if (collector_ == Collector::face_points_per_container) level_points = protect([]() { return rb_ary_new(); });
+  if (collector_ == Collector::face_points_per_container)
+    level_points = protect([]() { return rb_ary_new(); });
   LevelFaces level_faces(collector_ == Collector::connected_meshes);
 
   // One protection covers the run of entities up to the next one that needs native work: a nested
@@ -239,7 +241,8 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
     });
     if (enter) {
       // Computed afresh from the accumulated transformation: two mirrorings cancel out.
-      run(stop, true, nested_transformation, emits_polygons(collector_) && is_mirroring(nested_transformation));
+      run(stop, true, nested_transformation,
+          emits_polygons(collector_) && is_mirroring(nested_transformation));
     } else if (!NIL_P(stop)) {
       level_faces.add(stop);
     }
@@ -259,7 +262,8 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
         for (std::uint64_t k = 0; k < members_connected.size(); ++k) {
           VALUE member = members_connected[k];
           if (!level_faces.pending(member)) continue;
-          each_polygon(call(member, ids.mesh), mirrored, [&](VALUE points) { call(mesh, ids.add_polygon, points); });
+          each_polygon(call(member, ids.mesh), mirrored,
+                       [&](VALUE points) { call(mesh, ids.add_polygon, points); });
           level_faces.finish(member);
         }
         // A host whose all_connected left out the face itself must not keep the loop going.
@@ -327,7 +331,8 @@ void Walk::visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_
       }
       break;
     case Collector::face_triangles:
-      each_polygon(face_mesh(entity, transformation), mirrored, [&](VALUE points) { rb_ary_push(output, points); });
+      each_polygon(face_mesh(entity, transformation), mirrored,
+                   [&](VALUE points) { rb_ary_push(output, points); });
       break;
     case Collector::face_mesh:
       each_polygon(face_mesh(entity, transformation), mirrored,
