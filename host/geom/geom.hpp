@@ -141,6 +141,7 @@ void define_class_method(VALUE klass, const char* name) {
 
 void init_coordinates(VALUE stand_in);
 void init_point_grid(VALUE stand_in);
+void init_box_index(VALUE stand_in);
 void init_coordinate_value(VALUE klass);
 void init_point3d(VALUE geom);
 void init_vector3d(VALUE geom);

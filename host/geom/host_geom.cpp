@@ -17,6 +17,7 @@ ORVEN_EXPORT void Init_host_geom(void) {
     VALUE stand_in = rb_define_module("HostStandIn");
     host_geom::init_coordinates(stand_in);
     host_geom::init_point_grid(stand_in);
+    host_geom::init_box_index(stand_in);
     VALUE geom = rb_define_module("Geom");
     host_geom::init_point3d(geom);
     host_geom::init_vector3d(geom);
