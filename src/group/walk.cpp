@@ -9,7 +9,6 @@
 #include "core/host_api_cache.hpp"
 #include "geometry/host_geometry.hpp"
 #include "geometry/mat4.hpp"
-#include "group/instances.hpp"
 
 namespace orven::group {
 
@@ -17,10 +16,6 @@ namespace {
 
 // Everything from here to LevelFaces runs inside the `protect` that covers a run of entities: plain
 // values and interpreter calls only, raising directly.
-
-bool kind_of(VALUE value, VALUE klass) {
-  return rb_obj_class(value) == klass || RTEST(rb_obj_is_kind_of(value, klass));
-}
 
 VALUE call(VALUE receiver, ID method) {
   return rb_funcallv(receiver, method, 0, nullptr);
@@ -182,20 +177,56 @@ bool is_mirroring(VALUE transformation) {
   return !NIL_P(transformation) && geometry::reverses_orientation(geometry::to_mat4(transformation));
 }
 
-Walk::Walk(Collector collector, VALUE output)
-    : collector_(collector), output_(output), with_block_(rb_block_given_p() != 0) {}
+namespace {
 
-bool Walk::is_target(VALUE entity) const {
-  switch (collector_) {
+// The role of whatever `is_a(klass)` tells about: an entity or a class.
+template <typename IsA>
+Walk::Role role(Collector collector, IsA is_a) {
+  bool target = false;
+  switch (collector) {
     case Collector::edge_bounds:
     case Collector::edge_segments:
     case Collector::edge_points:
-      return kind_of(entity, host_api.edge);
+      target = is_a(host_api.edge);
+      break;
     case Collector::construction_points:
-      return kind_of(entity, host_api.construction_point) || kind_of(entity, host_api.construction_line);
+      target = is_a(host_api.construction_point) || is_a(host_api.construction_line);
+      break;
     default:
-      return kind_of(entity, host_api.face);
+      target = is_a(host_api.face);
+      break;
   }
+  if (target) return Walk::Role::target;
+  return is_a(host_api.group) || is_a(host_api.component_instance) ? Walk::Role::container
+                                                                   : Walk::Role::other;
+}
+
+}  // namespace
+
+Walk::Walk(Collector collector, VALUE output)
+    : collector_(collector), output_(output), with_block_(rb_block_given_p() != 0) {
+  const VALUE classes[] = {host_api.face,
+                           host_api.edge,
+                           host_api.group,
+                           host_api.component_instance,
+                           host_api.construction_point,
+                           host_api.construction_line};
+  for (std::size_t i = 0; i < known_.size(); ++i) {
+    VALUE klass = classes[i];
+    known_[i] = {
+        klass, role(collector, [klass](VALUE other) { return rb_class_inherited_p(klass, other) == Qtrue; })};
+  }
+}
+
+Walk::Role Walk::role_of(VALUE entity) const {
+  // The class an object was made of, unless it has a singleton class: the host's entities are met by the
+  // thousand, so they are recognised by that class before any test of kinds.
+  if (!RB_SPECIAL_CONST_P(entity)) {
+    VALUE klass = RBASIC_CLASS(entity);
+    for (const KnownClass& known : known_)
+      if (known.klass == klass) return known.role;
+  }
+  return role(collector_, [entity](VALUE klass) { return RTEST(rb_obj_is_kind_of(entity, klass)); });
 }
 
 void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirrored) {
@@ -224,13 +255,14 @@ void Walk::run(VALUE container, bool recursive, VALUE transformation, bool mirro
     protect([&]() {
       while (next < members.size()) {
         VALUE entity = members[next++];
-        if (is_target(entity)) {
+        Role found = role_of(entity);
+        if (found == Role::target) {
           if (collector_ == Collector::connected_meshes) {
             stop = entity;
             return;
           }
           visit(entity, transformation, mirrored, level_points);
-        } else if (recursive && is_instance(entity) && (!with_block_ || RTEST(rb_yield(entity)))) {
+        } else if (found == Role::container && recursive && (!with_block_ || RTEST(rb_yield(entity)))) {
           stop = entity;
           enter = true;
           VALUE placed = call(entity, ids.transformation);
@@ -320,7 +352,7 @@ void Walk::visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_
       break;
     }
     case Collector::construction_points:
-      if (kind_of(entity, host_api.construction_point)) {
+      if (RTEST(rb_obj_is_kind_of(entity, host_api.construction_point))) {
         rb_ary_push(output, transformed(call(entity, ids.position), transformation));
       } else {
         // A construction line's ends are points already; a line without ends has nil there.

@@ -3,6 +3,7 @@
 // down. Each collector says which entities it gathers and what it gathers from them.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/ruby.hpp"
@@ -39,6 +40,10 @@ struct AreaMoments {
 // was gathered into `output` by then goes with it.
 class Walk {
  public:
+  // What the walk does with an entity: gathers from it, enters it (a group or component instance), or
+  // passes it by.
+  enum class Role : unsigned char { other, target, container };
+
   // `output` is the Ruby value the collector fills (nil for area moments).
   Walk(Collector collector, VALUE output);
 
@@ -50,12 +55,18 @@ class Walk {
   const AreaMoments& moments() const { return moments_; }
 
  private:
-  // Whether the collector gathers from the entity. Inside a `protect` body, as is the next one.
-  bool is_target(VALUE entity) const;
+  // The entity's role for this collector. Inside a `protect` body, as is the next one.
+  Role role_of(VALUE entity) const;
   // The collector's action at one of its target entities (the connected-meshes collector gathers per
   // level in `run` instead).
   void visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_points);
 
+  // The host's entity classes, which the host API cache pins, with the role of the objects made of them.
+  struct KnownClass {
+    VALUE klass;
+    Role role;
+  };
+  std::array<KnownClass, 6> known_;
   Collector collector_;
   VALUE output_;
   bool with_block_;
