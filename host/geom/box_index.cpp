@@ -11,12 +11,18 @@
 #include <vector>
 
 #include "geom.hpp"
+#include "value_holder.hpp"
 
 namespace host_geom {
 
 namespace {
 
 using Box = std::array<double, 6>;
+
+// Neither infinite nor NaN (the interpreter's headers may define isfinite as a macro).
+bool finite(double value) {
+  return !std::isnan(value) && !std::isinf(value);
+}
 
 class BoxIndex {
  public:
@@ -68,7 +74,7 @@ class BoxIndex {
     };
     for (std::size_t at : unfiled_)
       consider(at);
-    if (std::isfinite(lo[0]) && std::isfinite(lo[1]) && std::isfinite(lo[2])) {
+    if (finite(lo[0]) && finite(lo[1]) && finite(lo[2])) {
       for (const auto& [level, grid] : grids_) {
         auto cell = grid.find(cell_of(lo, cell_size(level)));
         if (cell == grid.end()) continue;
@@ -123,7 +129,7 @@ class BoxIndex {
   static bool level_of(const Box& box, int& level) {
     double extent = 0.0;
     for (std::size_t axis = 0; axis < 3; ++axis) {
-      if (!std::isfinite(box[axis]) || !std::isfinite(box[axis + 3])) return false;
+      if (!finite(box[axis]) || !finite(box[axis + 3])) return false;
       extent = std::max(extent, box[axis + 3] - box[axis]);
     }
     if (!(extent <= 1e300)) return false;
@@ -138,26 +144,10 @@ class BoxIndex {
   std::uint64_t count_ = 0;
 };
 
-void index_mark(void* data) {
-  if (data != nullptr) static_cast<BoxIndex*>(data)->each_value([](VALUE value) { rb_gc_mark(value); });
-}
-
-void index_free(void* data) {
-  delete static_cast<BoxIndex*>(data);
-}
-
-const rb_data_type_t index_type = data_type("HostStandIn::BoxIndex", index_mark, index_free, nullptr, 0);
-
-VALUE index_alloc(VALUE klass) {
-  return orven::guarded([&]() {
-    VALUE self = orven::protect([&]() { return TypedData_Wrap_Struct(klass, &index_type, nullptr); });
-    RTYPEDDATA_DATA(self) = new BoxIndex();
-    return self;
-  });
-}
+using Indexes = ValueHolder<BoxIndex>;
 
 BoxIndex& index(VALUE self) {
-  return *static_cast<BoxIndex*>(RTYPEDDATA_DATA(self));
+  return Indexes::of(self);
 }
 
 Box read_box(VALUE box) {
@@ -190,8 +180,7 @@ VALUE index_holding(VALUE self, VALUE box) {
 }  // namespace
 
 void init_box_index(VALUE stand_in) {
-  VALUE klass = rb_define_class_under(stand_in, "BoxIndex", rb_cObject);
-  rb_define_alloc_func(klass, index_alloc);
+  VALUE klass = Indexes::define(stand_in, "BoxIndex", "HostStandIn::BoxIndex");
   orven::define_method<index_insert>(klass, "insert");
   orven::define_method<index_delete>(klass, "delete");
   orven::define_method<index_holding>(klass, "holding");

@@ -42,7 +42,7 @@ class FloatSum {
  public:
   void add(double x) {
     if (std::isnan(f_)) return;
-    if (!std::isfinite(x)) {
+    if (std::isnan(x) || std::isinf(x)) {
       f_ = std::isinf(x) && std::isinf(f_) && std::signbit(x) != std::signbit(f_) ? NAN : x;
       return;
     }

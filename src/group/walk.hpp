@@ -47,9 +47,11 @@ class Walk {
   // `output` is the Ruby value the collector fills (nil for area moments).
   Walk(Collector collector, VALUE output);
 
-  // Visits `container`'s entities. `transformation` is nil or a Geom::Transformation, applied to every
-  // gathered point; `mirrored` says whether it reverses orientation. A container met again within its
-  // own nesting raises ArgumentError; a count that is no Integer or lies outside 0..4294967295 raises.
+  // Visits `container`'s entities: the host's Sketchup::Entities hand them over at once (to_a), an Array
+  // is read directly, any other collection through `length` and `at`. `transformation` is nil or a
+  // Geom::Transformation, applied to every gathered point; `mirrored` says whether it reverses
+  // orientation. A container met again within its own nesting raises ArgumentError; a count that is no
+  // Integer or lies outside 0..4294967295 raises.
   void run(VALUE container, bool recursive, VALUE transformation, bool mirrored);
 
   const AreaMoments& moments() const { return moments_; }
@@ -68,7 +70,7 @@ class Walk {
   };
   std::array<KnownClass, 6> known_;
   Collector collector_;
-  VALUE output_;
+  VALUE output_;  // also held by the Ruby method's frame, on the machine stack, as the walk itself is
   bool with_block_;
   AreaMoments moments_;
   // The containers being walked, outermost first (components by their definitions). Each is also held
