@@ -31,6 +31,11 @@ module HostStandIn
       at(index)
     end
 
+    # The members, oldest first, in a new Array.
+    def to_a
+      @members.dup
+    end
+
     # Walks a snapshot, so the block may add or erase members.
     def each(&block)
       return enum_for(:each) { length } unless block

@@ -18,7 +18,7 @@ module Sketchup
       @parent = parent
       @members = []
       @vertex_grid = HostStandIn::PointGrid.new
-      @face_boxes = {}.compare_by_identity
+      @face_boxes = HostStandIn::BoxIndex.new
     end
 
     def model

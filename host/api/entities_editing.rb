@@ -34,13 +34,21 @@ module Sketchup
   # Edges and faces reach each other through the vertices they share.
   module HostStandIn::Connected
     # Every edge and face joined to the element by a chain of shared
-    # vertices, the element itself included, in the order found.
+    # vertices, the element itself included, in the order found. What was
+    # found is known by object identity, whatever the elements' own hash
+    # methods answer.
     def all_connected
       check_valid!
       found = [self]
+      seen = { __id__ => true }
       found.each do |element|
         neighbours = element.is_a?(Edge) ? element.faces + element.vertices.flat_map(&:edges) : element.edges
-        neighbours.each { |neighbour| found << neighbour unless found.include?(neighbour) }
+        neighbours.each do |neighbour|
+          next if seen.key?(neighbour.__id__)
+
+          seen[neighbour.__id__] = true
+          found << neighbour
+        end
       end
       found
     end

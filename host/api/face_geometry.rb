@@ -21,17 +21,7 @@ module Sketchup
     def mesh(flags = 0)
       raise TypeError, "flags must be an Integer, not #{flags.class}" unless flags.is_a?(Integer)
 
-      rings = loop_coords
-      corners = rings.flatten(1)
-      result = Geom::PolygonMesh.new(corners.length, corners.length + 2 * rings.length - 4)
-      indices = corners.map { |coords| result.add_point(coords) }
-      outline = outline_sides(rings)
-      Polygon.triangulate(rings, normal.to_a).each do |triangle|
-        result.add_polygon(*triangle.each_with_index.map do |corner, k|
-          outline[[corner, triangle[(k + 1) % 3]].sort] ? indices[corner] : -indices[corner]
-        end)
-      end
-      result
+      Polygon.mesh(loop_coords)
     end
 
     # Where the point lies relative to the face: one of the PointInside,
@@ -48,15 +38,6 @@ module Sketchup
     def loop_coords
       check_valid!
       @loops.map(&:coords)
-    end
-
-    # The sides of the loops as sorted pairs of corner indices counted through the loops in order.
-    def outline_sides(rings)
-      first = 0
-      rings.each_with_object({}) do |ring, sides|
-        ring.each_index { |i| sides[[first + i, first + (i + 1) % ring.length].sort] = true }
-        first += ring.length
-      end
     end
   end
 end

@@ -6,8 +6,9 @@ module Sketchup
   # its outline into the other, which loses that area.
   class Entities
     # Stand-in internals of holes. Each face of the collection is kept with the
-    # box around its outline, so that finding the face around a new one looks
-    # closely only at the faces whose boxes hold it.
+    # box around its outline in a HostStandIn::BoxIndex, so that finding the
+    # face around a new one looks closely only at the faces whose boxes hold
+    # it, and finding those looks at no other box.
 
     # The loop through the points (three or more, distinct) made a hole of the
     # face, with the edges and vertices it needs.
@@ -19,7 +20,7 @@ module Sketchup
     private
 
     def track_face(face)
-      @face_boxes[face] = face.outline_box
+      @face_boxes.insert(face, face.outline_box)
     end
 
     def untrack_face(face)
@@ -33,11 +34,7 @@ module Sketchup
       ring = face.outer_loop
       corners = ring.coords
       lo, hi = corners.transpose.map(&:minmax).transpose
-      around = @face_boxes.filter_map do |other, box|
-        holds = lo[0] >= box[0] && lo[1] >= box[1] && lo[2] >= box[2] && hi[0] <= box[3] && hi[1] <= box[4] &&
-                hi[2] <= box[5]
-        other if holds && !other.equal?(face)
-      end
+      around = @face_boxes.holding(lo + hi).reject { |other| other.equal?(face) }
       surrounding = around.select { |other| other.surrounds?(corners) }.min_by(&:area)
       return unless surrounding
 

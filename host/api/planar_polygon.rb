@@ -4,12 +4,10 @@ module HostStandIn
   # Geometry of a planar region given as its loops ([x, y, z] corner Arrays in
   # loop order, the outer loop first, then the loops of its holes) and its unit
   # normal, which follows the outer loop by the right-hand rule: where a point
-  # lies relative to it, and its triangulation.
+  # lies relative to it. Its triangulation into a Geom::PolygonMesh, `mesh`,
+  # is native, with Geom's classes.
   module PlanarPolygon
     module_function
-
-    # Twice the area below which three corners count as one line.
-    FLAT = 1e-12
 
     # :off_plane, :vertex, :edge, :inside or :outside, each within the host's
     # tolerance. A point in a hole is outside.
@@ -20,37 +18,6 @@ module HostStandIn
 
       flat = project([point], normal).first
       inside_2d?(loops.map { |corners| project(corners, normal) }, flat) ? :inside : :outside
-    end
-
-    # Triangles [i, j, k] of corner indices (counting through the loops in
-    # order), counter-clockwise about the normal, that cover the region,
-    # convex or not, with or without holes: each hole is joined to the outline
-    # by a bridge, and the one outline that results is cut into ears. Corners
-    # on a straight stretch of the outline are dropped rather than given
-    # triangles without area.
-    def triangulate(loops, normal)
-      flat = loops.flat_map { |corners| project(corners, normal) }
-      rings = []
-      loops.each_with_index do |corners, k|
-        first = rings.sum(&:length)
-        rings << (first...first + corners.length).to_a
-        rings[k].reverse! if k.positive? && signed_area2(flat, rings[k]).positive?
-      end
-      ear_clip(flat, Bridges.join(flat, rings.first, rings.drop(1)))
-    end
-
-    def ear_clip(flat, remaining)
-      triangles = []
-      while remaining.length > 3
-        position = ear_position(flat, remaining)
-        corner = remaining[position]
-        if turn(flat, remaining, position).abs > FLAT
-          triangles << [remaining[position - 1], corner, remaining[(position + 1) % remaining.length]]
-        end
-        remaining.delete_at(position)
-      end
-      triangles << remaining if area2(*remaining.map { |i| flat[i] }).abs > FLAT
-      triangles
     end
 
     # Two unit axes of the plane, right-handed with the normal.
@@ -91,52 +58,6 @@ module HostStandIn
         end
       end
       inside
-    end
-
-    def area2(a, b, c)
-      (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
-    end
-
-    # Twice the signed area of the ring of corner indices: positive when it runs counter-clockwise.
-    def signed_area2(flat, ring)
-      ring.each_with_index.sum do |corner, i|
-        a = flat[corner]
-        b = flat[ring[(i + 1) % ring.length]]
-        a[0] * b[1] - b[0] * a[1]
-      end
-    end
-
-    # Twice the signed area of the corner at `position` with its neighbours:
-    # positive where the outline turns left (a convex corner).
-    def turn(flat, remaining, position)
-      previous = flat[remaining[position - 1]]
-      following = flat[remaining[(position + 1) % remaining.length]]
-      area2(previous, flat[remaining[position]], following)
-    end
-
-    # The first ear; failing that, a corner on a straight stretch; failing that
-    # (an outline that touches itself), the first corner.
-    def ear_position(flat, remaining)
-      count = remaining.length
-      (0...count).find { |position| ear?(flat, remaining, position) } ||
-        (0...count).find { |position| turn(flat, remaining, position).abs <= FLAT } || 0
-    end
-
-    # A convex corner whose triangle with its neighbours holds no other corner.
-    # A corner that a bridge repeats is the same corner, wherever it recurs.
-    def ear?(flat, remaining, position)
-      return false unless turn(flat, remaining, position) > FLAT
-
-      count = remaining.length
-      own = [remaining[position - 1], remaining[position], remaining[(position + 1) % count]]
-      triangle = own.map { |corner| flat[corner] }
-      remaining.none? { |corner| !own.include?(corner) && covers?(triangle, flat[corner]) }
-    end
-
-    # True when the point lies in the counter-clockwise triangle or on its border.
-    def covers?(triangle, point)
-      a, b, c = triangle
-      area2(a, b, point) >= -FLAT && area2(b, c, point) >= -FLAT && area2(c, a, point) >= -FLAT
     end
   end
 end

@@ -9,12 +9,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/bridge.hpp"
+#include "xyz.hpp"
 
 namespace host_geom {
 
-using Xyz = std::array<double, 3>;
 using Matrix = std::array<double, 16>;
 
 // Classes, set once by init_host_geom.
@@ -27,34 +28,6 @@ extern VALUE polygon_mesh_class;
 // Length tolerance of the host, in inches (HostStandIn::TOLERANCE): points closer than this are one point.
 extern double tolerance;
 
-inline Xyz add(const Xyz& a, const Xyz& b) {
-  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-inline Xyz sub(const Xyz& a, const Xyz& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-inline Xyz scale(const Xyz& a, double s) {
-  return {a[0] * s, a[1] * s, a[2] * s};
-}
-inline double dot(const Xyz& a, const Xyz& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-inline Xyz cross(const Xyz& a, const Xyz& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-inline double length(const Xyz& a) {
-  return std::sqrt(dot(a, a));
-}
-inline double distance(const Xyz& a, const Xyz& b) {
-  return length(sub(a, b));
-}
-// The unit vector in `out`; false for a vector too short to have a direction.
-inline bool unit(const Xyz& a, Xyz& out) {
-  double len = length(a);
-  if (!(len > 1e-12)) return false;
-  out = scale(a, 1.0 / len);
-  return true;
-}
 inline bool same(const Xyz& a, const Xyz& b) {
   return distance(a, b) < tolerance;
 }
@@ -93,6 +66,11 @@ std::string formatted_coordinates(const Xyz& c, const char* unit);
 std::array<Xyz, 3> arbitrary_axes(const Xyz& vector);
 // klass.new(coords): the native object itself for the class, through `new` for a subclass.
 VALUE new_coordinates(VALUE klass, const Xyz& c);
+
+// A new Geom::PolygonMesh of the points, added in order and merged within tolerance as add_point merges
+// them, and the triangles, whose entries are 1-based positions in `points`, negative where the edge that
+// starts there is hidden.
+VALUE new_polygon_mesh(const std::vector<Xyz>& points, const std::vector<std::array<long, 3>>& triangles);
 
 extern const rb_data_type_t transformation_type;
 inline bool is_transformation(VALUE value) {
@@ -163,11 +141,13 @@ void define_class_method(VALUE klass, const char* name) {
 
 void init_coordinates(VALUE stand_in);
 void init_point_grid(VALUE stand_in);
+void init_box_index(VALUE stand_in);
 void init_coordinate_value(VALUE klass);
 void init_point3d(VALUE geom);
 void init_vector3d(VALUE geom);
 void init_transformation(VALUE geom);
 void init_bounding_box(VALUE geom);
 void init_polygon_mesh(VALUE geom);
+void init_face_mesh(VALUE stand_in);
 
 }  // namespace host_geom

@@ -17,12 +17,14 @@ ORVEN_EXPORT void Init_host_geom(void) {
     VALUE stand_in = rb_define_module("HostStandIn");
     host_geom::init_coordinates(stand_in);
     host_geom::init_point_grid(stand_in);
+    host_geom::init_box_index(stand_in);
     VALUE geom = rb_define_module("Geom");
     host_geom::init_point3d(geom);
     host_geom::init_vector3d(geom);
     host_geom::init_transformation(geom);
     host_geom::init_bounding_box(geom);
     host_geom::init_polygon_mesh(geom);
+    host_geom::init_face_mesh(stand_in);
     return Qnil;
   });
 }

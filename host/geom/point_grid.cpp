@@ -1,5 +1,6 @@
 // HostStandIn::PointGrid: the spatial hash for the stand-in's Ruby code, holding any Ruby values.
 #include "point_grid.hpp"
+#include "value_holder.hpp"
 
 namespace host_geom {
 
@@ -7,26 +8,10 @@ namespace {
 
 using ValueGrid = PointGrid<VALUE>;
 
-void grid_mark(void* data) {
-  if (data != nullptr) static_cast<ValueGrid*>(data)->each_value([](VALUE value) { rb_gc_mark(value); });
-}
-
-void grid_free(void* data) {
-  delete static_cast<ValueGrid*>(data);
-}
-
-const rb_data_type_t grid_type = data_type("HostStandIn::PointGrid", grid_mark, grid_free, nullptr, 0);
-
-VALUE grid_alloc(VALUE klass) {
-  return orven::guarded([&]() {
-    VALUE self = orven::protect([&]() { return TypedData_Wrap_Struct(klass, &grid_type, nullptr); });
-    RTYPEDDATA_DATA(self) = new ValueGrid();
-    return self;
-  });
-}
+using Grids = ValueHolder<ValueGrid>;
 
 ValueGrid& grid(VALUE self) {
-  return *static_cast<ValueGrid*>(RTYPEDDATA_DATA(self));
+  return Grids::of(self);
 }
 
 // The value stored earliest among those within the host's tolerance of coords, or nil.
@@ -53,8 +38,7 @@ VALUE grid_clear(VALUE self) {
 }  // namespace
 
 void init_point_grid(VALUE stand_in) {
-  VALUE klass = rb_define_class_under(stand_in, "PointGrid", rb_cObject);
-  rb_define_alloc_func(klass, grid_alloc);
+  VALUE klass = Grids::define(stand_in, "PointGrid", "HostStandIn::PointGrid");
   orven::define_method<grid_find>(klass, "find");
   orven::define_method<grid_insert>(klass, "insert");
   orven::define_method<grid_delete>(klass, "delete");

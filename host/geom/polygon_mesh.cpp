@@ -41,12 +41,14 @@ std::size_t mesh_size(const void* data) {
 
 const rb_data_type_t mesh_type = data_type("Geom::PolygonMesh", nullptr, mesh_free, mesh_size, 0);
 
+VALUE new_mesh_object(VALUE klass) {
+  VALUE self = protect([&]() { return TypedData_Wrap_Struct(klass, &mesh_type, nullptr); });
+  RTYPEDDATA_DATA(self) = new Mesh();
+  return self;
+}
+
 VALUE alloc(VALUE klass) {
-  return orven::guarded([&]() {
-    VALUE self = protect([&]() { return TypedData_Wrap_Struct(klass, &mesh_type, nullptr); });
-    RTYPEDDATA_DATA(self) = new Mesh();
-    return self;
-  });
+  return orven::guarded([&]() { return new_mesh_object(klass); });
 }
 
 Mesh& mesh(VALUE self) {
@@ -243,6 +245,25 @@ VALUE transform_bang(VALUE self, VALUE transformation) {
 }
 
 }  // namespace
+
+VALUE new_polygon_mesh(const std::vector<Xyz>& points, const std::vector<std::array<long, 3>>& triangles) {
+  VALUE self = new_mesh_object(polygon_mesh_class);
+  Mesh& m = mesh(self);
+  std::vector<long> indices;
+  indices.reserve(points.size());
+  for (const Xyz& c : points) {
+    const long* found = m.grid.find(c);
+    indices.push_back(found != nullptr ? *found : m.append(c));
+  }
+  for (const std::array<long, 3>& triangle : triangles) {
+    std::vector<long> polygon;
+    for (long entry : triangle)
+      polygon.push_back(entry < 0 ? -indices[static_cast<std::size_t>(-entry - 1)]
+                                  : indices[static_cast<std::size_t>(entry - 1)]);
+    m.polygons.push_back(std::move(polygon));
+  }
+  return self;
+}
 
 void init_polygon_mesh(VALUE geom) {
   define_value_class(geom, "PolygonMesh", polygon_mesh_class, alloc);

@@ -182,41 +182,16 @@ VALUE set_bang(VALUE self, VALUE value) {
   return self;
 }
 
-// The sum of four terms as Enumerable#sum adds Floats: compensated (Kahan-Babuska), from 0.
-double compensated_sum(const double (&terms)[4]) {
-  double f = 0.0;
-  double c = 0.0;
-  for (double x : terms) {
-    if (std::isnan(f)) continue;
-    if (std::isnan(x)) {
-      f = x;
-      continue;
-    }
-    if (std::isinf(x)) {
-      f = std::isinf(f) && std::signbit(x) != std::signbit(f) ? NAN : x;
-      continue;
-    }
-    if (std::isinf(f)) continue;
-    double t = f + x;
-    if (std::fabs(f) >= std::fabs(x))
-      c += (f - t) + x;
-    else
-      c += (x - t) + f;
-    f = t;
-  }
-  return f + c;
-}
-
 // self * other: other is applied first.
 Matrix product(const Matrix& self, const Matrix& other) {
   Matrix result;
   for (std::size_t index = 0; index < 16; ++index) {
     std::size_t i = index / 4;
     std::size_t j = index % 4;
-    double terms[4];
+    FloatSum sum;
     for (std::size_t k = 0; k < 4; ++k)
-      terms[k] = other[4 * i + k] * self[4 * k + j];
-    result[index] = compensated_sum(terms);
+      sum.add(other[4 * i + k] * self[4 * k + j]);
+    result[index] = sum.value();
   }
   return result;
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstdio>
 
 #include "core/bridge.hpp"
 
@@ -25,7 +25,7 @@ constexpr ClassLookup kClassLookups[] = {
     {"Sketchup", Scope::object, &HostApiCache::sketchup},
     {"Color", Scope::sketchup, &HostApiCache::color},
     {"Group", Scope::sketchup, &HostApiCache::group},
-    {"Entities", Scope::sketchup, nullptr},
+    {"Entities", Scope::sketchup, &HostApiCache::entities},
     {"Entity", Scope::sketchup, nullptr},
     {"Drawingelement", Scope::sketchup, nullptr},
     {"ComponentInstance", Scope::sketchup, &HostApiCache::component_instance},
@@ -98,17 +98,23 @@ void fill_host_api_cache() {
   host_api = cache;
 }
 
-std::uint32_t count_of(VALUE collection, ID method) {
-  VALUE answer = funcall(collection, method);
-  auto source = [method]() { return std::string(" from '") + rb_id2name(method) + "'"; };
+std::uint32_t raw::count_of(VALUE collection, ID method) {
+  VALUE answer = rb_funcallv(collection, method, 0, nullptr);
   if (!FIXNUM_P(answer) && !RB_TYPE_P(answer, T_BIGNUM))
-    raise_type_error("Expected an Integer count" + source() + "!");
-  std::int64_t count = to_i64(answer);
+    rb_enc_raise(rb_utf8_encoding(), rb_eTypeError, "Expected an Integer count from '%s'!",
+                 rb_id2name(method));
+  long long count = FIXNUM_P(answer) ? FIX2LONG(answer) : rb_num2ll(answer);
   if (count < 0 || count > UINT32_MAX) {
-    raise_range_error("Expected a count" + source() + " in 0..4294967295 but got " + std::to_string(count) +
-                      "!");
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", count);
+    rb_enc_raise(rb_utf8_encoding(), rb_eRangeError,
+                 "Expected a count from '%s' in 0..4294967295 but got %s!", rb_id2name(method), text);
   }
   return static_cast<std::uint32_t>(count);
+}
+
+std::uint32_t count_of(VALUE collection, ID method) {
+  return protect([&]() { return raw::count_of(collection, method); });
 }
 
 }  // namespace orven

@@ -50,6 +50,7 @@ struct HostApiCache {
   VALUE sketchup;
   VALUE color;
   VALUE group;
+  VALUE entities;
   VALUE component_instance;
   VALUE camera;
   VALUE text;
@@ -87,5 +88,10 @@ void fill_host_api_cache();
 // answer that is not an Integer raises TypeError, one outside 0..4294967295 RangeError: a collection
 // that reports -1 must not be read as four billion members.
 std::uint32_t count_of(VALUE collection, ID method);
+
+namespace raw {
+// count_of for a `protect` body that reads many counts (see bridge.hpp): it raises directly.
+std::uint32_t count_of(VALUE collection, ID method);
+}  // namespace raw
 
 }  // namespace orven

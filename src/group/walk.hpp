@@ -3,6 +3,7 @@
 // down. Each collector says which entities it gathers and what it gathers from them.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/ruby.hpp"
@@ -39,29 +40,41 @@ struct AreaMoments {
 // was gathered into `output` by then goes with it.
 class Walk {
  public:
+  // What the walk does with an entity: gathers from it, enters it (a group or component instance), or
+  // passes it by.
+  enum class Role : unsigned char { other, target, container };
+
   // `output` is the Ruby value the collector fills (nil for area moments).
   Walk(Collector collector, VALUE output);
 
-  // Visits `container`'s entities. `transformation` is nil or a Geom::Transformation, applied to every
-  // gathered point; `mirrored` says whether it reverses orientation. A container met again within its
-  // own nesting raises ArgumentError; a count that is no Integer or lies outside 0..4294967295 raises.
+  // Visits `container`'s entities: the host's Sketchup::Entities hand them over at once (to_a), an Array
+  // is read directly, any other collection through `length` and `at`. `transformation` is nil or a
+  // Geom::Transformation, applied to every gathered point; `mirrored` says whether it reverses
+  // orientation. A container met again within its own nesting raises ArgumentError; a count that is no
+  // Integer or lies outside 0..4294967295 raises.
   void run(VALUE container, bool recursive, VALUE transformation, bool mirrored);
 
   const AreaMoments& moments() const { return moments_; }
 
  private:
+  // The entity's role for this collector. Inside a `protect` body, as is the next one.
+  Role role_of(VALUE entity) const;
   // The collector's action at one of its target entities (the connected-meshes collector gathers per
   // level in `run` instead).
   void visit(VALUE entity, VALUE transformation, bool mirrored, VALUE level_points);
-  // Whether a nested group or component instance is entered: the block's answer, true without one.
-  bool enters(VALUE entity) const;
 
+  // The host's entity classes, which the host API cache pins, with the role of the objects made of them.
+  struct KnownClass {
+    VALUE klass;
+    Role role;
+  };
+  std::array<KnownClass, 6> known_;
   Collector collector_;
-  VALUE output_;
+  VALUE output_;  // also held by the Ruby method's frame, on the machine stack, as the walk itself is
   bool with_block_;
   AreaMoments moments_;
   // The containers being walked, outermost first (components by their definitions). Each is also held
-  // by the frame walking it, where the collector sees it.
+  // by the frame walking it, on the machine stack, where the collector sees it and does not move it.
   std::vector<VALUE> path_;
 };
 

@@ -163,6 +163,24 @@ class HostFaceHolesTest < Minitest::Test
     assert whole.valid?
   end
 
+  # The face around a new face is found wherever the faces lie and whatever their sizes: far from the
+  # origin, across the cells of the collection's box index, among many faces, and not after it is erased.
+  def test_the_face_around_is_found_at_every_size_and_place
+    far = 1e9
+    [[[0, 0, 2, 2], [0.5, 0.5, 1.5, 1.5]], [[-3, -3, 3, 3], [-0.001, -2, 0.001, 2]],
+     [[far, far, far + 8, far + 8], [far + 1, far + 6, far + 2, far + 7]],
+     [[0, 0, 1000, 1000], [999, 999, 999.5, 999.5]]].each do |outline, hole|
+      entities = HostStandIn.reset_model.entities
+      40.times { |i| entities.add_face(square(-100 - 3 * i, -100, -99 - 3 * i, -99, i)) }
+      outer = entities.add_face(square(*outline))
+      entities.add_face(square(*hole))
+      assert_equal 2, outer.loops.length, outline.inspect
+    end
+    entities = HostStandIn.reset_model.entities
+    entities.add_face(square(0, 0, 4, 4)).edges.first.erase!
+    assert_equal 1, entities.add_face(square(1, 1, 2, 2)).loops.length
+  end
+
   private
 
   # Intersects the model's entities with a vertical face across them at y.
