@@ -6,7 +6,7 @@ require "rbconfig"
 
 build = File.expand_path(ARGV[0] || File.join(__dir__, "..", "build", "ruby"))
 rows = []
-%w[geometry_bench traversal_bench literal_bench procedures_bench].each do |name|
+%w[geometry_bench traversal_bench literal_bench procedures_bench fiddle_bench].each do |name|
   script = <<~RUBY
     load #{File.join(__dir__, "#{name}.rb").dump}
     rows = #{name.split("_").map(&:capitalize).join}.run
