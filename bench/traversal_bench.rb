@@ -118,10 +118,10 @@ module TraversalBench
     per_face.each do |name, times|
       first = times.first
       last = times.last
-      growth = format("time per face at %d faces / at %d faces: ORVEN %.2f, floor %.2f", last[2], first[2],
-                      last[0] / first[0], last[1] / first[1])
-      puts "#{name}: #{growth}"
-      rows << "| #{name}: #{growth} | |"
+      measure = format("%s: time per face at %d faces / at %d faces (ORVEN, floor)", name, last[2], first[2])
+      growth = format("%.2f, %.2f", last[0] / first[0], last[1] / first[1])
+      puts "#{measure}: #{growth}"
+      rows << "| #{measure} | #{growth} |"
     end
     rows
   end
