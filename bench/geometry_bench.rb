@@ -13,10 +13,18 @@ module GeometryBench
   G = ORVEN::Geometry
   module_function
 
-  def pt(a) = Geom::Point3d.new(a)
-  def vec(a) = Geom::Vector3d.new(a)
+  # Plain methods, not endless ones: the benchmarks also run on Ruby 2.7.
+  def pt(a)
+    Geom::Point3d.new(a)
+  end
 
-  def xyz(value) = [value.x, value.y, value.z]
+  def vec(a)
+    Geom::Vector3d.new(a)
+  end
+
+  def xyz(value)
+    [value.x, value.y, value.z]
+  end
 
   # [measure, candidates: library first, then the baselines]
   def comparisons

@@ -4,7 +4,8 @@
 #   ruby -I build/ruby bench/procedures_bench.rb
 #
 # 1. One mouse move over the viewport delivered to one Ruby observer, against the floor: the same Ruby
-#    method called from C with the same arguments.
+#    method called from C with the same arguments; and the same move handed to the viewport's procedure
+#    (CallWindowProcW) without the platform's message dispatch (SendMessageW), against the same floor.
 # 2. A mouse move that no observer wants (the viewport is listened to for clicks only), against the host's
 #    own procedure alone (nobody listens: the viewport is not subclassed).
 require_relative "bench_helper"
@@ -46,14 +47,25 @@ module ProceduresBench
     TestHost.send_repeatedly(TestHost.windows[:viewport], WM_MOUSEMOVE, 0, LPARAM, EVENTS)
   end
 
-  def run
-    move_observer, click_observer = OBSERVERS
-    delivered = Bench.compare(
-      { "mouse move to one observer" => -> { moves },
+  def moves_handed_to_the_procedure
+    TestHost.call_procedure_repeatedly(TestHost.windows[:viewport], WM_MOUSEMOVE, 0, LPARAM, EVENTS)
+  end
+
+  # `event` (a mouse move to one observer, as `name`) against the same Ruby method called from C.
+  def against_the_floor(name, event)
+    observer = OBSERVERS.first
+    Bench.compare(
+      { name => event,
         "same method called from C (floor)" =>
-          -> { TestHost.call_repeatedly(move_observer, :swp_on_mouse_move, EVENTS, 30, 40) } },
-      setup: { "mouse move to one observer" => -> { listen_with(move_observer) } }
+          -> { TestHost.call_repeatedly(observer, :swp_on_mouse_move, EVENTS, 30, 40) } },
+      setup: { name => -> { listen_with(observer) } }
     )
+  end
+
+  def run
+    click_observer = OBSERVERS.last
+    delivered = against_the_floor("mouse move to one observer", -> { moves })
+    handed = against_the_floor("the move handed to the procedure", -> { moves_handed_to_the_procedure })
     unwanted = Bench.compare(
       { "mouse move no observer wants" => -> { moves }, "host's procedure alone" => -> { moves } },
       setup: { "mouse move no observer wants" => -> { listen_with(click_observer) },
@@ -61,9 +73,12 @@ module ProceduresBench
     )
     listen_with(nil)
     [["one viewport mouse move, #{EVENTS} per call", delivered],
+     ["one viewport mouse move without SendMessageW, #{EVENTS} per call", handed],
      ["a mouse move nobody wants, #{EVENTS} per call", unwanted]].each { |title, r| Bench.report(title, r) }
     [Bench.summary_row("viewport mouse move to one observer vs the method called from C", delivered,
                        "same method called from C (floor)", goal: 2.0),
+     Bench.summary_row("the same move handed to the viewport's procedure (no SendMessageW) vs the method " \
+                       "called from C", handed, "same method called from C (floor)"),
      Bench.summary_row("viewport mouse move nobody wants vs the host's procedure alone", unwanted,
                        "host's procedure alone")]
   end

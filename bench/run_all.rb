@@ -3,33 +3,60 @@
 # run in bench/ratios.json and draws it in bench/ratios.svg, the chart the README shows. With --from, it
 # measures nothing and makes the table and the chart again from a kept run.
 #
-#   ruby bench/run_all.rb [build directory with the extensions, default build/ruby]
+#   ruby bench/run_all.rb [build directory with the extensions, default build/ruby] [--rows FILE]
 #   ruby bench/run_all.rb --from bench/ratios.json
-require "json"
+#
+# --rows writes the table's rows to FILE instead, one "measure<TAB>ratio" line each, for
+# bench/merge_tables.rb, and keeps no run: that is how the Windows Rubies run it under Wine, where there is
+# no JSON. The benchmark processes are started with the same interpreter and, when it runs without
+# RubyGems (as under Wine), without RubyGems too.
 require "rbconfig"
 require_relative "bench_helper"
-require_relative "ratio_chart"
 
-BENCHMARKS = %w[geometry_bench traversal_bench literal_bench procedures_bench].freeze
+BENCHMARKS = %w[geometry_bench traversal_bench literal_bench procedures_bench fiddle_bench].freeze
 RECORD = File.join(__dir__, "ratios.json")
 CHART = File.join(__dir__, "ratios.svg")
 
+# The rows of every benchmark, each run in a process of its own; they come back through Marshal, which
+# every interpreter has.
 def measure(build)
+  without_gems = $LOADED_FEATURES.none? { |feature| feature.end_with?("/rubygems.rb") }
+  ruby = [RbConfig.ruby, *("--disable-gems" if without_gems)]
   BENCHMARKS.flat_map do |name|
     script = <<~RUBY
-      require "json"
       load #{File.join(__dir__, "#{name}.rb").dump}
       rows = #{name.split('_').map(&:capitalize).join}.run
-      puts "ROWS", JSON.generate(rows.map { |row| Bench.record(row) })
+      puts "ROWS", [Marshal.dump(rows)].pack("m0")
     RUBY
-    output = IO.popen([RbConfig.ruby, "-I", build, "-e", script], &:read)
+    output = IO.popen([*ruby, "-I", build, "-e", script], &:read)
     abort "#{name} failed" unless $?.success?
     report, rows = output.split("ROWS\n", 2)
     puts report
-    JSON.parse(rows).map { |hash| Bench.from_record(hash) }
+    Marshal.load(rows.unpack1("m0"))
   end
 end
 
+def tsv_line(row)
+  row.is_a?(Bench::Ratio) ? "#{row.measure}\t#{format('%.2f (%.2f-%.2f)', row.median, row.low, row.high)}" : row.to_s
+end
+
+def print_table(rows, rounds)
+  puts
+  puts "| measure | library / baseline, median of #{rounds} rounds (lowest-highest) | goal: at most |"
+  puts "|---|---|---|"
+  rows.each { |row| puts row.is_a?(Bench::Ratio) ? row : "| #{row} | | |" }
+end
+
+rows_file = (i = ARGV.index("--rows")) && ARGV.slice!(i, 2).last
+if rows_file
+  rows = measure(File.expand_path(ARGV[0] || File.join(__dir__, "..", "build", "ruby")))
+  print_table(rows, Bench::ROUNDS)
+  File.write(rows_file, rows.map { |row| "#{tsv_line(row)}\n" }.join)
+  exit
+end
+
+require "json"
+require_relative "ratio_chart"
 if ARGV[0] == "--from"
   record = JSON.parse(File.read(ARGV[1] || RECORD))
   rows = record["rows"].map { |hash| Bench.from_record(hash) }
@@ -40,13 +67,9 @@ else
   File.write(RECORD, JSON.pretty_generate(record.merge("rows" => rows.map { |row| Bench.record(row) })) + "\n")
 end
 
-ratios = rows.grep(Bench::Ratio)
 subtitle = "median of #{record['rounds']} rounds of #{record['seconds']} s per candidate, #{record['when']}" \
            "#{record['note'] ? "; #{record['note']}" : ''}"
-File.write(CHART, RatioChart.svg(ratios, subtitle: subtitle))
-puts
-puts "| measure | library / baseline, median of #{record['rounds']} rounds (lowest-highest) | goal: at most |"
-puts "|---|---|---|"
-rows.each { |row| puts row.is_a?(Bench::Ratio) ? row : "| #{row} | | |" }
+File.write(CHART, RatioChart.svg(rows.grep(Bench::Ratio), subtitle: subtitle))
+print_table(rows, record["rounds"])
 puts
 puts "Kept in #{RECORD}, drawn in #{CHART}."

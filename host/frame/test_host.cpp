@@ -197,15 +197,29 @@ VALUE scene_tab_centre(VALUE, VALUE index) {
 }
 
 // Loops in C for benchmarks: TestHost.send_repeatedly(window, message, wparam, lparam, count) sends one
-// message `count` times; TestHost.call_repeatedly(receiver, method, count, *arguments) calls a Ruby method
-// `count` times with the same arguments.
-VALUE send_repeatedly(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
+// message `count` times; TestHost.call_procedure_repeatedly (the same arguments) calls the window's
+// procedure of the moment with it, as SendMessageW does in the end, without the system's dispatch (Wine
+// carries SendMessageW and CallWindowProcW through its Unix side). A Unicode window's procedure read with
+// GetWindowLongPtrW is its address; for another window the call goes through CallWindowProcW.
+// TestHost.call_repeatedly(receiver, method, count, *arguments) calls a Ruby method `count` times with the
+// same arguments.
+template <bool Dispatch>
+VALUE deliver_repeatedly(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
   HWND target = to_window(window);
   UINT m = orven::to_u32(message);
   WPARAM w = orven::to_u64(wparam);
   LPARAM l = static_cast<LPARAM>(orven::to_i64(lparam));
-  for (std::int64_t i = orven::to_i64(count); i > 0; --i)
-    SendMessageW(target, m, w, l);
+  auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(target, GWLP_WNDPROC));
+  bool direct = IsWindowUnicode(target) == TRUE;
+  for (std::int64_t i = orven::to_i64(count); i > 0; --i) {
+    if constexpr (Dispatch) {
+      SendMessageW(target, m, w, l);
+    } else if (direct) {
+      procedure(target, m, w, l);
+    } else {
+      CallWindowProcW(procedure, target, m, w, l);
+    }
+  }
   return Qnil;
 }
 
@@ -481,7 +495,8 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<track_popup_menu>(test_host, "track_popup_menu");
     orven::define_module_function<dock_toolbar>(test_host, "dock_toolbar");
     orven::define_module_function<set_cursor_pos>(test_host, "set_cursor_pos");
-    orven::define_module_function<send_repeatedly>(test_host, "send_repeatedly");
+    orven::define_module_function<deliver_repeatedly<true>>(test_host, "send_repeatedly");
+    orven::define_module_function<deliver_repeatedly<false>>(test_host, "call_procedure_repeatedly");
     orven::define_module_function<call_repeatedly>(test_host, "call_repeatedly");
     orven::define_module_function<add_scene_tab>(test_host, "add_scene_tab");
     orven::define_module_function<remove_scene_tab>(test_host, "remove_scene_tab");

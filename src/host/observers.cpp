@@ -20,11 +20,16 @@ bool responds(VALUE observer, ID callback) {
   return rb_respond_to(observer, callback) != 0;
 }
 
+// The element `i` of `list`, read directly (it cannot raise); nil past its end.
+VALUE element(VALUE list, long i) {
+  return i < RARRAY_LEN(list) ? RARRAY_AREF(list, i) : Qnil;
+}
+
 // Whether `observer` is still in the live list (by identity: remove_observer takes out every equal one).
 bool is_registered(VALUE observer) {
   VALUE list = sketchup_state.observers;
   for (long i = 0; i < RARRAY_LEN(list); ++i) {
-    if (rb_ary_entry(list, i) == observer) return true;
+    if (RARRAY_AREF(list, i) == observer) return true;
   }
   return false;
 }
@@ -69,11 +74,13 @@ void replace_observer_list(VALUE list) {
 }
 
 // One pass of notify_observers, run inside protect: is anybody listening (one respond_to? per observer
-// and nothing else when nobody is), the pass's own copies of String arguments, then the calls over the
+// and nothing else when nobody is), the pass's own copy of the arguments, then the calls over the
 // snapshot. An exception leaves `stage` and `next` where the pass goes on from. The snapshot is the list
 // as the pass found it: the live list is replaced, never changed, when observers come and go.
 struct Pass {
   enum class Stage { scan, copy, call, done };
+  Pass(ID callback, int argc, const VALUE* argv, VALUE snapshot, std::uint32_t count)
+      : callback(callback), argc(argc), argv(argv), snapshot(snapshot), count(count) {}
   ID callback;
   int argc;
   const VALUE* argv;
@@ -83,7 +90,8 @@ struct Pass {
   std::uint32_t next = 0;
   VALUE current = Qnil;
   bool consumed = false;
-  VALUE arguments[kMaxArguments] = {};
+  bool strings = false;  // whether an argument is a String: each observer then gets copies of its own
+  VALUE arguments[kMaxArguments];  // the first `argc` are the pass's own values, set by the copy stage
 
   // `from` into `to`, each String as a copy of its own.
   void copy_arguments(const VALUE* from, VALUE* to) const {
@@ -91,28 +99,37 @@ struct Pass {
       to[i] = RB_TYPE_P(from[i], T_STRING) ? rb_str_dup(from[i]) : from[i];
   }
 
+  void copy() {
+    for (int i = 0; i < argc; ++i) {
+      arguments[i] = argv[i];
+      if (RB_TYPE_P(argv[i], T_STRING)) strings = true;
+    }
+    if (strings) copy_arguments(argv, arguments);
+  }
+
   void run() {
     bool asked = false;  // whether observer `next` has just said that it responds
     if (stage == Stage::scan) {
-      while (next < count && !responds(rb_ary_entry(snapshot, next), callback))
+      while (next < count && !responds(element(snapshot, next), callback))
         ++next;
       stage = next < count ? Stage::copy : Stage::done;
       asked = true;
     }
     if (stage == Stage::copy) {
-      copy_arguments(argv, arguments);
+      copy();
       stage = Stage::call;
     }
     if (stage != Stage::call) return;
     // The observers before the first listener found said no, and no Ruby code has run since: the calls
     // start at that listener without asking it again.
     VALUE own[kMaxArguments];
+    const VALUE* given = strings ? own : arguments;
     while (next < count) {
-      current = rb_ary_entry(snapshot, next++);
+      current = element(snapshot, next++);
       if (!asked && (!is_registered(current) || !responds(current, callback))) continue;
       asked = false;
-      copy_arguments(arguments, own);
-      if (rb_funcallv(current, callback, argc, own) == INT2FIX(1)) consumed = true;
+      if (strings) copy_arguments(arguments, own);
+      if (rb_funcallv(current, callback, argc, given) == INT2FIX(1)) consumed = true;
     }
     stage = Stage::done;
   }
@@ -155,7 +172,7 @@ void clear_observer_list() {
 
 bool notify_observers(ID callback, int argc, const VALUE* argv, bool consumable) noexcept {
   if (argc > kMaxArguments) return true;
-  Pass pass{callback, argc, argv, sketchup_state.observers, live_count()};
+  Pass pass(callback, argc, argv, sketchup_state.observers, live_count());
   while (pass.stage != Pass::Stage::done) {
     rescue_callback([&]() { protect([&]() { pass.run(); }); },
                     [&](VALUE exception) { pass.failed(exception); });

@@ -39,10 +39,10 @@ VALUE get_key_state(VALUE, VALUE key) {
 VALUE get_keyboard_state(VALUE) {
   BYTE keys[kKeyCount] = {};
   GetKeyboardState(keys);
-  VALUE states = protect([]() { return rb_ary_new_capa(kKeyCount); });
-  for (BYTE k : keys)
-    protect([&]() { return rb_ary_push(states, INT2FIX((k & 0x80) ? 1 : 0)); });
-  return states;
+  VALUE states[kKeyCount];
+  for (int i = 0; i < kKeyCount; ++i)
+    states[i] = INT2FIX((keys[i] & 0x80) ? 1 : 0);
+  return protect([&]() { return rb_ary_new_from_values(kKeyCount, states); });
 }
 
 VALUE key_toggled_p(VALUE, VALUE key) {

@@ -140,6 +140,33 @@ class SketchupObserversTest < Minitest::Test
     assert_equal [:next], calls
   end
 
+  # The observer is asked at each event: methods defined, made private or removed after add_observer
+  # count, and so do respond_to? and respond_to_missing? of its own.
+  def test_whether_an_observer_responds_is_asked_at_each_event
+    calls = []
+    klass = Class.new { def swo_on_focus; end } # keeps the main window's events reported
+    o = klass.new
+    @added << o
+    assert S.add_observer(o)
+    assert command_reaches_host?
+    klass.define_method(:swp_on_command) { |id| calls << id && 1 }
+    refute command_reaches_host?, "a method defined after add_observer"
+    klass.send(:private, :swp_on_command)
+    assert command_reaches_host?, "a private method"
+    klass.send(:public, :swp_on_command)
+    o.define_singleton_method(:respond_to?) { |name, all = false| name != :swp_on_command && super(name, all) }
+    assert command_reaches_host?, "an observer whose respond_to? says no"
+    o.singleton_class.send(:remove_method, :respond_to?)
+    klass.send(:remove_method, :swp_on_command)
+    assert command_reaches_host?, "a removed method"
+    o.define_singleton_method(:respond_to_missing?) { |name, all| name == :swp_on_command || super(name, all) }
+    o.define_singleton_method(:method_missing) do |name, *args|
+      name == :swp_on_command ? calls << name && 1 : super(name, *args)
+    end
+    refute command_reaches_host?, "an observer whose respond_to_missing? says yes"
+    assert_equal [COMMAND, :swp_on_command], calls
+  end
+
   def test_an_error_of_swo_activate_goes_the_same_way
     received = []
     o = observer(swo_activate: -> { raise "activate" }, swo_error: ->(e) { received << e.message })
