@@ -11,6 +11,7 @@ class SketchupProceduresTest < Minitest::Test
   S = ORVEN::Sketchup
   K = ORVEN::Keyboard
   WM_SIZE = 0x0005
+  WM_ACTIVATE = 0x0006
   WM_LBUTTONDOWN = 0x0201
   WM_LBUTTONUP = 0x0202
   WM_KEYDOWN = 0x0100
@@ -107,6 +108,18 @@ class SketchupProceduresTest < Minitest::Test
     GC.compact if GC.respond_to?(:compact)
     pump_until { @events.size > 1 }
     assert_equal [[:swo_on_caption_changed, caption], [:swo_on_post_caption_changed, caption]], @events
+  end
+
+  # WM_ACTIVATE's low word says whether the main window was activated; the high word is set while the
+  # window is minimized, also when it loses the activation.
+  def test_focus_and_blur_follow_the_low_word_of_activation
+    listen(:swo_on_focus, :swo_on_blur)
+    { 1 => :swo_on_focus, 2 => :swo_on_focus, 0x10001 => :swo_on_focus, 0 => :swo_on_blur,
+      0x10000 => :swo_on_blur }.each do |wparam, event|
+      @events.clear
+      TestHost.send_message(@windows[:main], WM_ACTIVATE, wparam, 0)
+      assert_equal [[event]], @events, format("wParam 0x%X", wparam)
+    end
   end
 
   def test_mouse_enter_move_and_leave
