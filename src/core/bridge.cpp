@@ -131,7 +131,8 @@ bool integer_fits_i64(VALUE integer, std::int64_t& value) noexcept {
     return true;
   }
   // Packing a Bignum into one word reads it without allocating; 2 or -2 report that it did not fit.
-  constexpr int kOneNativeWord = INTEGER_PACK_LSWORD_FIRST | INTEGER_PACK_NATIVE_BYTE_ORDER | INTEGER_PACK_2COMP;
+  constexpr int kOneNativeWord =
+      INTEGER_PACK_LSWORD_FIRST | INTEGER_PACK_NATIVE_BYTE_ORDER | INTEGER_PACK_2COMP;
   int sign = rb_integer_pack(integer, &value, 1, sizeof value, 0, kOneNativeWord);
   return sign >= -1 && sign <= 1;
 }

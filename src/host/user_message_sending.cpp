@@ -51,7 +51,8 @@ std::string integer_buffer(VALUE integer) {
     put_u32(buffer, 8, static_cast<std::uint32_t>(value));
     return buffer;
   }
-  VALUE text = protect([&]() { return FIXNUM_P(integer) ? rb_fix2str(integer, 10) : rb_big2str(integer, 10); });
+  VALUE text =
+      protect([&]() { return FIXNUM_P(integer) ? rb_fix2str(integer, 10) : rb_big2str(integer, 10); });
   return string_buffer(UserDataType::kBigInteger, text);
 }
 

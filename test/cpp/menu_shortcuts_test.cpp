@@ -111,7 +111,9 @@ class Shortcuts : public testing::Test {
  protected:
   void SetUp() override {
     names_.fill();
-    commands_ = {{wide("Edit/Undo"), {200, false}}, {wide("Edit/Redo"), {201, false}}, {wide("File"), {0x10044, true}}};
+    commands_ = {{wide("Edit/Undo"), {200, false}},
+                 {wide("Edit/Redo"), {201, false}},
+                 {wide("File"), {0x10044, true}}};
   }
 
   // Parts translated back to English through `english`, the rest kept as they are.
