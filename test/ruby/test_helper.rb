@@ -1,9 +1,7 @@
 # Shared by the Ruby tests. A test file boots the host version it needs, then loads the library, exactly
 # as the host would; the library initialises once per process, so each file runs in a process of its own.
-# The host stand-in first: it closes its main window when the process ends, which must come after the
-# tests that minitest runs at exit.
-require "test_host"
 require "minitest/autorun"
+require "test_host"
 require "rbconfig"
 require "open3"
 
