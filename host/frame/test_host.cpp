@@ -398,6 +398,15 @@ VALUE set_key_state(int argc, const VALUE* argv, VALUE) {
   return Qnil;
 }
 
+// TestHost.set_keyboard_layout(layout): :us, or :us_international (with dead keys).
+VALUE set_keyboard_layout(VALUE, VALUE layout) {
+  const bool international = layout == symbol("us_international");
+  if (!international && layout != symbol("us"))
+    orven::raise_argument_error("a layout is :us or :us_international");
+  host::set_keyboard_layout(international);
+  return Qnil;
+}
+
 // TestHost.add_midi_device(volume_control = true, in_use = false): a MIDI output device, its id. A device
 // in use by another program refuses to open.
 VALUE add_midi_device(int argc, const VALUE* argv, VALUE) {
@@ -529,6 +538,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<sent_input>(test_host, "sent_input");
     orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");
     orven::define_module_function<set_key_state>(test_host, "set_key_state");
+    orven::define_module_function<set_keyboard_layout>(test_host, "set_keyboard_layout");
     orven::define_module_function<add_midi_device>(test_host, "add_midi_device");
     orven::define_module_function<remove_midi_device>(test_host, "remove_midi_device");
     orven::define_module_function<remove_midi_devices>(test_host, "remove_midi_devices");
