@@ -162,11 +162,6 @@ Mismatches check_translation_in_a_hook() {
   Recorder& r = Recorder::fresh();
   Mismatches out;
   focused_child(r);
-  // Only the hook's records and the character messages matter here.
-  r.set_hook([](HWND, UINT message, WPARAM, LPARAM, LRESULT& result) {
-    result = 0;
-    return message == WM_KEYDOWN || message == WM_KEYUP;
-  });
   g_translating = SetWindowsHookExW(WH_KEYBOARD, translating_proc, nullptr, GetCurrentThreadId());
   expect(out, g_translating != nullptr, "the hook is installed");
   r.clear();
@@ -200,6 +195,5 @@ Mismatches check_translation_in_a_hook() {
                                                     }));
   }
   UnhookWindowsHookEx(g_translating);
-  r.set_hook(nullptr);
   return out;
 }
