@@ -88,7 +88,7 @@ VALUE close_frame(RB_BLOCK_CALL_FUNC_ARGLIST(, )) {
   return Qnil;
 }
 
-void close_frame_at_exit() {
+void arrange_close_at_exit() {
   VALUE lives_to_the_end = rb_obj_alloc(rb_cObject);
   rb_gc_register_mark_object(lives_to_the_end);
   rb_define_finalizer(lives_to_the_end, rb_proc_new(close_frame, Qnil));
@@ -506,7 +506,7 @@ VALUE bridge_check_argc(VALUE, VALUE argc, VALUE lo, VALUE hi) {
 ORVEN_EXPORT void Init_test_host(void) {
   guarded([]() -> VALUE {
     VALUE test_host = rb_define_module("TestHost");
-    close_frame_at_exit();
+    arrange_close_at_exit();
     orven::define_module_function<boot>(test_host, "boot");
     orven::define_module_function<after_close>(test_host, "after_close");
     orven::define_module_function<pump>(test_host, "pump");

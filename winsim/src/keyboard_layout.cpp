@@ -260,7 +260,8 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
   const bool system = message == WM_SYSKEYDOWN;
   if (lpMsg->wParam == VK_PACKET) {
     // SendInput's KEYEVENTF_UNICODE: the character rides in the lParam.
-    PostMessageW(lpMsg->hwnd, system ? WM_SYSCHAR : WM_CHAR, HIWORD(lpMsg->lParam), lpMsg->lParam);
+    if (WPARAM c = HIWORD(lpMsg->lParam))
+      PostMessageW(lpMsg->hwnd, system ? WM_SYSCHAR : WM_CHAR, c, lpMsg->lParam);
     return TRUE;
   }
   BYTE keys[256];
