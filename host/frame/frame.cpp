@@ -46,6 +46,10 @@ constexpr WCHAR kRibbonStatusBarClass[] =
 constexpr WCHAR kStatusBarClass[] = ORVEN_WIDE("msctls_statusbar32");
 constexpr WCHAR kTabControlClass[] = ORVEN_WIDE("SysTabControl32");
 
+// The main window's style while it has its frame: an overlapped window with MFC's frame bits
+// FWS_ADDTOTITLE and FWS_PREFIXTITLE (0xC000) in the low word, which MFC keeps in a frame's style.
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | 0xC000;
+
 const WCHAR* viewport_class(int version) {
   if (version == 6) return ORVEN_WIDE("AfxFrameOrView70u");
   if (version <= 8) return ORVEN_WIDE("AfxFrameOrView80u");
@@ -140,10 +144,9 @@ Frame build_frame(int version) {
   Frame frame;
   frame.version = version;
   MenuBar bar = build_menu_bar(version);
-  frame.main =
-      CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
-                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1280, 960, nullptr, bar.menu,
-                      GetModuleHandleW(nullptr), nullptr);
+  frame.main = CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass,
+                               ORVEN_WIDE("Untitled - SketchUp"), kMainWindowStyle | WS_VISIBLE, 0, 0, 1280,
+                               960, nullptr, bar.menu, GetModuleHandleW(nullptr), nullptr);
   if (frame.main == nullptr) {
     DestroyMenu(bar.menu);
     return frame;
@@ -193,8 +196,8 @@ Frame build_frame(int version) {
 
 HWND create_main_window(bool visible) {
   return CreateWindowExW(WS_EX_WINDOWEDGE | WS_EX_APPWINDOW, kMainClass, ORVEN_WIDE("Untitled - SketchUp"),
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0), 40, 40, 1280,
-                         960, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                         kMainWindowStyle | (visible ? WS_VISIBLE : 0), 40, 40, 1280, 960, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 HWND dock_toolbar(const Frame& frame, int index) {

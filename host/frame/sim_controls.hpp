@@ -21,6 +21,9 @@ void clear_sent_input();
 // The calling thread's and the system's state of one key, as if it had been pressed or released.
 void set_key_state(BYTE vk, bool down, bool toggled);
 
+// The keyboard layout the user chose: US, or US-International with its dead keys.
+void set_keyboard_layout(bool us_international);
+
 // MIDI output devices, numbered from 0 in the order they were added.
 struct MidiDeviceLog {
   std::vector<DWORD> short_messages;

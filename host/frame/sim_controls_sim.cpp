@@ -22,6 +22,11 @@ void set_key_state(BYTE vk, bool down, bool toggled) {
   winsim::set_key_state(vk, down, toggled);
 }
 
+void set_keyboard_layout(bool us_international) {
+  winsim::set_keyboard_layout(us_international ? winsim::KeyboardLayout::us_international
+                                               : winsim::KeyboardLayout::us);
+}
+
 UINT add_midi_device(bool volume_control, bool in_use) {
   winsim::MidiOutDeviceSetup setup;
   setup.volume_control = volume_control;

@@ -23,6 +23,10 @@ void set_key_state(BYTE, bool, bool) {
   needs_the_simulation();
 }
 
+void set_keyboard_layout(bool) {
+  needs_the_simulation();
+}
+
 UINT add_midi_device(bool, bool) {
   needs_the_simulation();
 }

@@ -25,6 +25,8 @@ using orven::protect;
 
 host::Frame frame;
 bool booted = false;
+// The blocks of TestHost.after_close, registered with the collector (which pins them).
+VALUE after_close_blocks = Qnil;
 
 HWND to_window(VALUE value) {
   return reinterpret_cast<HWND>(orven::to_handle(value));
@@ -66,14 +68,42 @@ VALUE menu_bar_shortcuts() {
   return list;
 }
 
-// The host closes its main window when it ends, after the scripts' own at_exit blocks (this one is
-// registered when the stand-in loads, before any script's), so the window's WM_DESTROY reaches whoever
-// subclassed it and the library gives back its procedures and hooks. (Left in place, a global keyboard
-// hook of an ended process stalls every key of the other processes under Wine.)
-void close_frame(VALUE) {
-  if (!booted) return;
+// The host closes its main window when the process ends, so that the window's WM_DESTROY reaches
+// whoever subclassed it and the library tells its observers and gives back its procedures and hooks.
+// (Left in place, a global keyboard hook of an ended process stalls every key of the other processes
+// under Wine.) That comes after every at_exit block of the scripts, minitest's run among them, in
+// whatever order they were registered: Ruby runs at_exit blocks last registered first, so a block of
+// the stand-in's own would run before those registered earlier (minitest's, when a test requires it
+// first). The finalizer of an object that lives to the end runs after all of them, with the
+// interpreter still whole. Then the after_close blocks run, in order.
+VALUE close_frame(RB_BLOCK_CALL_FUNC_ARGLIST(, )) {
+  if (!booted) return Qnil;
+  booted = false;
   if (IsWindow(frame.main)) DestroyWindow(frame.main);
   if (IsWindow(frame.helper)) DestroyWindow(frame.helper);
+  for (long i = 0; i < RARRAY_LEN(after_close_blocks); ++i) {
+    VALUE block = RARRAY_AREF(after_close_blocks, i);
+    orven::rescue_callback([&]() { protect([&]() { return rb_proc_call(block, rb_ary_new()); }); });
+  }
+  return Qnil;
+}
+
+void arrange_close_at_exit() {
+  VALUE lives_to_the_end = rb_obj_alloc(rb_cObject);
+  rb_gc_register_mark_object(lives_to_the_end);
+  rb_define_finalizer(lives_to_the_end, rb_proc_new(close_frame, Qnil));
+  after_close_blocks = rb_ary_new();
+  rb_gc_register_address(&after_close_blocks);
+}
+
+// TestHost.after_close { ... }: a block to run when the process ends, right after the host closed its
+// main window (when the interpreter can still run it, but other Ruby threads are gone): where a test
+// sees what closing left behind.
+VALUE after_close(VALUE) {
+  if (!rb_block_given_p()) orven::raise_argument_error("expected a block");
+  VALUE block = protect([]() { return rb_block_proc(); });
+  protect([&]() { return rb_ary_push(after_close_blocks, block); });
+  return Qnil;
 }
 
 // TestHost.boot(version: 17, shortcuts: nil, translations: nil, plugins: nil): defines the host's Ruby API
@@ -385,6 +415,15 @@ VALUE set_key_state(int argc, const VALUE* argv, VALUE) {
   return Qnil;
 }
 
+// TestHost.set_keyboard_layout(layout): :us, or :us_international (with dead keys).
+VALUE set_keyboard_layout(VALUE, VALUE layout) {
+  const bool international = layout == symbol("us_international");
+  if (!international && layout != symbol("us"))
+    orven::raise_argument_error("a layout is :us or :us_international");
+  host::set_keyboard_layout(international);
+  return Qnil;
+}
+
 // TestHost.add_midi_device(volume_control = true, in_use = false): a MIDI output device, its id. A device
 // in use by another program refuses to open.
 VALUE add_midi_device(int argc, const VALUE* argv, VALUE) {
@@ -484,8 +523,9 @@ VALUE bridge_check_argc(VALUE, VALUE argc, VALUE lo, VALUE hi) {
 ORVEN_EXPORT void Init_test_host(void) {
   guarded([]() -> VALUE {
     VALUE test_host = rb_define_module("TestHost");
-    rb_set_end_proc(close_frame, Qnil);
+    arrange_close_at_exit();
     orven::define_module_function<boot>(test_host, "boot");
+    orven::define_module_function<after_close>(test_host, "after_close");
     orven::define_module_function<pump>(test_host, "pump");
     orven::define_module_function<windows>(test_host, "windows");
     orven::define_module_function<received>(test_host, "received");
@@ -516,6 +556,7 @@ ORVEN_EXPORT void Init_test_host(void) {
     orven::define_module_function<sent_input>(test_host, "sent_input");
     orven::define_module_function<clear_sent_input>(test_host, "clear_sent_input");
     orven::define_module_function<set_key_state>(test_host, "set_key_state");
+    orven::define_module_function<set_keyboard_layout>(test_host, "set_keyboard_layout");
     orven::define_module_function<add_midi_device>(test_host, "add_midi_device");
     orven::define_module_function<remove_midi_device>(test_host, "remove_midi_device");
     orven::define_module_function<remove_midi_devices>(test_host, "remove_midi_devices");

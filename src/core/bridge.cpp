@@ -125,6 +125,18 @@ std::uint64_t to_u64(VALUE value) {
   return protect([&]() -> unsigned long long { return rb_num2ull(value); });
 }
 
+bool integer_fits_i64(VALUE integer, std::int64_t& value) noexcept {
+  if (FIXNUM_P(integer)) {
+    value = FIX2LONG(integer);
+    return true;
+  }
+  // Packing a Bignum into one word reads it without allocating; 2 or -2 report that it did not fit.
+  constexpr int kOneNativeWord =
+      INTEGER_PACK_LSWORD_FIRST | INTEGER_PACK_NATIVE_BYTE_ORDER | INTEGER_PACK_2COMP;
+  int sign = rb_integer_pack(integer, &value, 1, sizeof value, 0, kOneNativeWord);
+  return sign >= -1 && sign <= 1;
+}
+
 double to_double(VALUE value) {
   if (RB_FLOAT_TYPE_P(value) || FIXNUM_P(value)) return raw::to_double(value);
   return protect([&]() -> double { return rb_num2dbl(value); });

@@ -239,6 +239,10 @@ double to_f(VALUE value);       // through the value's own to_f (nil and numeric
 inline bool to_bool(VALUE value) {
   return RTEST(value);
 }
+// An Integer's value when it fits in 64 signed bits, whether the interpreter holds it as an immediate
+// value or not (their range differs between platforms); false for a larger one. `integer` must be an
+// Integer. Never raises.
+bool integer_fits_i64(VALUE integer, std::int64_t& value) noexcept;
 
 // Handles cross as non-negative Integers; nil stands for the null handle where a method allows it.
 std::uintptr_t to_handle(VALUE value);

@@ -26,7 +26,7 @@ struct AcceleratorKey {
   }
 };
 
-// Key combination to what the menu path of its shortcut names: a command id, or a submenu's handle.
+// Key combination to the command id of the menu item its shortcut names.
 using AcceleratorTable = std::map<AcceleratorKey, std::uint64_t>;
 
 }  // namespace orven

@@ -15,7 +15,7 @@ namespace orven::host {
 // the table empty. (Detach empties the table.)
 void rebuild_accelerator_table() noexcept;
 
-// The command (or submenu handle) of a key combination; false when the table has none.
+// The command of a key combination; false when the table has none.
 bool find_accelerator(bool control, bool alt, bool shift, std::int32_t virtual_key, std::uint64_t& command);
 
 }  // namespace orven::host

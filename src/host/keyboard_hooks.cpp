@@ -17,6 +17,27 @@ constexpr int kTextUnits = 16;
 constexpr LPARAM kReleased = 0x80000000;
 constexpr LPARAM kWasDown = 0x40000000;
 
+// ToUnicode's flag that leaves the keyboard's dead-key state alone (bit 2), so that translating a key
+// for the observers does not take the accent that the host's own translation of the key waits for
+// (^ then e would give the host "^e", not "ê"). Windows has it from Windows 10 1607 (build 14393) on;
+// before, the flag is not passed and the translation changes the state as it always did there.
+constexpr UINT kKeepKeyboardState = 0x4;
+constexpr DWORD kFirstBuildKeepingKeyboardState = 14393;
+UINT to_unicode_flags = 0;
+
+// The system's own build number, from ntdll's RtlGetVersion (GetVersionExW answers what the host's
+// manifest declares instead); 0 when it cannot be had.
+DWORD windows_build() {
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  HMODULE ntdll = GetModuleHandleW(ORVEN_WIDE("ntdll.dll"));
+  FARPROC found = ntdll != nullptr ? GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+  if (found == nullptr) return 0;
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  auto get_version = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(found));
+  return get_version(&info) == 0 ? info.dwBuildNumber : 0;
+}
+
 // The keys of the low-level hook, which the thread hook passes on untouched.
 bool is_low_level_key(DWORD vk) {
   return vk == VK_F1 || vk == VK_LWIN || vk == VK_RWIN;
@@ -33,7 +54,7 @@ bool key_arguments(UINT vk, UINT scan, VALUE* arguments) {
   BYTE keys[256] = {};
   WCHAR text[kTextUnits] = {};
   GetKeyboardState(keys);
-  int units = ToUnicode(vk, scan, keys, text, kTextUnits, 0);
+  int units = ToUnicode(vk, scan, keys, text, kTextUnits, to_unicode_flags);
   auto name = key_name_by_code.find(static_cast<int>(vk));
   return rescue_callback([&]() {
     arguments[0] = name != key_name_by_code.end() ? from_wide_string(name->second.c_str()) : INT2FIX(vk);
@@ -118,6 +139,7 @@ LRESULT CALLBACK thread_keyboard_procedure(int code, WPARAM wparam, LPARAM lpara
 }  // namespace
 
 void install_keyboard_hooks() {
+  to_unicode_flags = windows_build() >= kFirstBuildKeepingKeyboardState ? kKeepKeyboardState : 0;
   SketchupState& s = sketchup_state;
   s.keyboard_hook_low_level =
       SetWindowsHookExW(WH_KEYBOARD_LL, &low_level_keyboard_procedure, host_windows.module_instance, 0);

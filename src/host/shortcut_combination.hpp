@@ -31,7 +31,8 @@ std::vector<CombinationPart> combination_parts(const WCHAR* text, std::size_t le
 void apply_combination_part(AcceleratorKey& key, WString part, const input::VirtualKeyNames& names);
 
 // Adds the shortcut entry `text` ("combination<tab>menu path") to `table` when `commands` holds its menu
-// path exactly; an entry without a tab or with another path is left out. `translate(text, length)`
+// path exactly as a command; an entry without a tab, with another path or with the path of a submenu
+// (which is no command to carry out) is left out. `translate(text, length)`
 // gives the English text of a part (the part itself when it has no translation). An entry whose
 // combination is already in the table replaces its value. Returns whether the entry was added.
 template <typename Translate>
@@ -42,12 +43,12 @@ bool add_shortcut(AcceleratorTable& table, const WCHAR* text, std::size_t length
   const WCHAR* tab = std::find(text, end, WCHAR('\t'));
   if (tab == end) return false;
   auto command = commands.find(WString(tab + 1, end));
-  if (command == commands.end()) return false;
+  if (command == commands.end() || command->second.submenu) return false;
   AcceleratorKey key{0, 0, 0, 0};
   for (const CombinationPart& part : combination_parts(text, static_cast<std::size_t>(tab - text))) {
     apply_combination_part(key, translate(part.text, part.length), names);
   }
-  table[key] = command->second;
+  table[key] = command->second.value;
   return true;
 }
 

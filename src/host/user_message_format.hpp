@@ -4,7 +4,7 @@
 //
 //   offset 0   u32  magic 1463
 //   offset 4   u32  type code (UserDataType)
-//   offset 8   i32  kInteger: the value's low 32 bits
+//   offset 8   i32  kInteger: the value
 //   offset 8   f64  kFloat: the value
 //   offset 8   u32  text types: the text's length n in bytes
 //   offset 12  n    text types: the UTF-8 text, then a zero byte that the receiver never reads
@@ -33,9 +33,9 @@ enum class UserDataType : std::uint32_t {
   kNil = 0,
   kTrue = 1,
   kFalse = 2,
-  kInteger = 3,     // an immediate Integer, its low 32 bits
+  kInteger = 3,     // an Integer from -2**31 to 2**31 - 1
   kFloat = 4,       // a double
-  kBigInteger = 5,  // decimal text
+  kBigInteger = 5,  // any other Integer, as decimal text
   kString = 6,      // the String's bytes
   kSymbol = 7,      // the name
   kArray = 8,       // literal text

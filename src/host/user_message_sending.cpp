@@ -41,6 +41,21 @@ std::string string_buffer(UserDataType type, VALUE string) {
   return buffer;
 }
 
+// An Integer goes whole whatever its size: as a 32-bit value when it fits one, as decimal text otherwise.
+// (Which Integers the interpreter holds as immediate values depends on the platform, so that is no
+// guide: on 64-bit Linux 2**40 is one, and would lose its high bits.)
+std::string integer_buffer(VALUE integer) {
+  std::int64_t value = 0;
+  if (integer_fits_i64(integer, value) && value >= INT32_MIN && value <= INT32_MAX) {
+    std::string buffer = header(UserDataType::kInteger, 4);
+    put_u32(buffer, 8, static_cast<std::uint32_t>(value));
+    return buffer;
+  }
+  VALUE text =
+      protect([&]() { return FIXNUM_P(integer) ? rb_fix2str(integer, 10) : rb_big2str(integer, 10); });
+  return string_buffer(UserDataType::kBigInteger, text);
+}
+
 [[noreturn]] void unsupported(VALUE data) {
   VALUE texts =
       protect([&]() { return rb_assoc_new(rb_obj_as_string(data), rb_obj_as_string(rb_obj_class(data))); });
@@ -59,11 +74,7 @@ std::string user_data_buffer(VALUE data) {
   if (NIL_P(data)) return header(UserDataType::kNil, 0);
   if (data == Qtrue) return header(UserDataType::kTrue, 0);
   if (data == Qfalse) return header(UserDataType::kFalse, 0);
-  if (FIXNUM_P(data)) {
-    std::string buffer = header(UserDataType::kInteger, 4);
-    put_u32(buffer, 8, static_cast<std::uint32_t>(static_cast<std::uint64_t>(FIX2LONG(data))));
-    return buffer;
-  }
+  if (RB_INTEGER_TYPE_P(data)) return integer_buffer(data);
   if (RB_FLOAT_TYPE_P(data)) {
     std::string buffer = header(UserDataType::kFloat, 8);
     double value = RFLOAT_VALUE(data);
@@ -71,8 +82,6 @@ std::string user_data_buffer(VALUE data) {
     return buffer;
   }
   switch (rb_type(data)) {
-    case T_BIGNUM:
-      return string_buffer(UserDataType::kBigInteger, protect([&]() { return rb_big2str(data, 10); }));
     case T_STRING:
       return string_buffer(UserDataType::kString, data);
     case T_SYMBOL:

@@ -144,8 +144,11 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
       size_changed(window, wparam);
       break;
     case WM_ACTIVATE:
-      if (events && wparam != 0) notify_and_post(callbacks.swo_on_focus, callbacks.swo_on_post_focus);
-      if (events && wparam == 0) notify_and_post(callbacks.swo_on_blur, callbacks.swo_on_post_blur);
+      // The low word says how the window changed; the high word only whether it is minimized.
+      if (events && LOWORD(wparam) != WA_INACTIVE)
+        notify_and_post(callbacks.swo_on_focus, callbacks.swo_on_post_focus);
+      if (events && LOWORD(wparam) == WA_INACTIVE)
+        notify_and_post(callbacks.swo_on_blur, callbacks.swo_on_post_blur);
       break;
     case WM_SETTEXT:
       if (events) caption_changed(lparam);

@@ -13,9 +13,9 @@ VALUE get_commands(int argc, const VALUE* argv, VALUE) {
   MenuWalkTable table;
   if (IsMenu(menu)) walk_menu(menu, prefix, table);
   VALUE commands = protect([]() { return rb_hash_new(); });
-  for (const auto& [path, value] : table) {
+  for (const auto& [path, item] : table) {
     VALUE key = from_wide_string(path.c_str());
-    VALUE command = from_u64(value);
+    VALUE command = from_u64(item.value);
     protect([&]() { return rb_hash_aset(commands, key, command); });
   }
   return commands;

@@ -20,12 +20,12 @@ void walk_menu(HMENU menu, const WString& prefix, MenuWalkTable& table) {
     }
     const UINT id = GetMenuItemID(menu, position);
     if (id != 0xFFFFFFFFu) {
-      table[path] = id;
+      table[path] = MenuWalkItem{id, false};
       continue;
     }
     HMENU submenu = GetSubMenu(menu, position);
     if (IsMenu(submenu) != TRUE) continue;
-    table[path] = reinterpret_cast<std::uintptr_t>(submenu);
+    table[path] = MenuWalkItem{reinterpret_cast<std::uintptr_t>(submenu), true};
     walk_menu(submenu, path, table);
   }
 }

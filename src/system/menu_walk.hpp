@@ -10,9 +10,15 @@
 
 namespace orven::system {
 
-// Item path to command id (a command item) or submenu handle (an item that opens a submenu). Paths are
-// ordered unit by unit as unsigned 16-bit values, a prefix before what it begins.
-using MenuWalkTable = std::map<WString, std::uint64_t>;
+// What an item does: carries out a command, or opens a submenu.
+struct MenuWalkItem {
+  std::uint64_t value;  // the command id, or the submenu's handle
+  bool submenu;
+};
+
+// Item path to what the item does. Paths are ordered unit by unit as unsigned 16-bit values, a prefix
+// before what it begins.
+using MenuWalkTable = std::map<WString, MenuWalkItem>;
 
 // Longest item text the walk reads, in units; longer texts are cut.
 constexpr int kMenuWalkTextLength = 255;

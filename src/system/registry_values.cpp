@@ -84,9 +84,8 @@ bool ruby_value_of(const RegistryData& data, DwordAs dword, VALUE& out) {
 RegistryData registry_data_of(VALUE value) {
   if (NIL_P(value)) return RegistryData{REG_NONE, {}};
   if (RB_INTEGER_TYPE_P(value)) {
-    constexpr std::int64_t kImmediateLimit = std::int64_t{1} << 62;
     std::int64_t number = to_i64(value);
-    if (number >= -kImmediateLimit && number < kImmediateLimit) {
+    if (number >= INT32_MIN && number <= UINT32_MAX) {
       return RegistryData{REG_DWORD, little_endian_bytes(static_cast<std::uint32_t>(number))};
     }
     return RegistryData{REG_QWORD, little_endian_bytes(static_cast<std::uint64_t>(number))};

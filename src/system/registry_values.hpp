@@ -22,10 +22,10 @@ enum class DwordAs { unsigned_value, signed_value };
 // and the types without a Ruby value, whose `out` is left alone.
 bool ruby_value_of(const RegistryData& data, DwordAs dword, VALUE& out);
 
-// What `value` is written as: nil REG_NONE without data; an Integer within the interpreter's immediate
-// range (|n| < 2**62, whatever its size on this platform) a REG_DWORD of its low 32 bits; a larger one a
-// REG_QWORD (RangeError beyond 64 bits); anything else a REG_SZ of its implicit String conversion with
-// the terminator (TypeError without one).
+// What `value` is written as: nil REG_NONE without data; an Integer from -2**31 to 2**32 - 1 a REG_DWORD
+// (a negative one in two's complement); any other a REG_QWORD (RangeError beyond 64 bits), so that no
+// Integer loses bits on any platform; anything else a REG_SZ of its implicit String conversion with the
+// terminator (TypeError without one).
 RegistryData registry_data_of(VALUE value);
 
 }  // namespace orven::system

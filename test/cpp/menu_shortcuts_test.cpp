@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/shortcut_combination.hpp"
 #include "system/menu_walk.hpp"
@@ -61,10 +62,18 @@ class MenuWalk : public testing::Test {
     return out;
   }
 
+  // Path to value, and the paths of submenus.
   static std::map<std::string, std::uint64_t> narrow(const system::MenuWalkTable& table) {
     std::map<std::string, std::uint64_t> out;
-    for (const auto& [path, value] : table)
-      out[std::string(path.begin(), path.end())] = value;
+    for (const auto& [path, item] : table)
+      out[std::string(path.begin(), path.end())] = item.value;
+    return out;
+  }
+  static std::vector<std::string> submenus(const system::MenuWalkTable& table) {
+    std::vector<std::string> out;
+    for (const auto& [path, item] : table) {
+      if (item.submenu) out.emplace_back(path.begin(), path.end());
+    }
     return out;
   }
 
@@ -75,6 +84,7 @@ TEST_F(MenuWalk, PathsNameEveryCommandAndSubmenuLastItemWinning) {
   system::MenuWalkTable table;
   system::walk_menu(bar_, WString(), table);
   EXPECT_EQ(narrow(table), expected(""));
+  EXPECT_EQ(submenus(table), (std::vector<std::string>{"Edit", "Empty", "File", "File/Recent"}));
   EXPECT_EQ(table.begin()->first, wide("Edit")) << "ordinal order, a path before what it begins";
   EXPECT_EQ(std::next(table.begin())->first, wide("Edit/Undo"));
 }
@@ -101,7 +111,9 @@ class Shortcuts : public testing::Test {
  protected:
   void SetUp() override {
     names_.fill();
-    commands_ = {{wide("Edit/Undo"), 200}, {wide("Edit/Redo"), 201}, {wide("File"), 0x10044}};
+    commands_ = {{wide("Edit/Undo"), {200, false}},
+                 {wide("Edit/Redo"), {201, false}},
+                 {wide("File"), {0x10044, true}}};
   }
 
   // Parts translated back to English through `english`, the rest kept as they are.
@@ -166,9 +178,11 @@ TEST_F(Shortcuts, LocalizedModifierNamesAreTranslatedBack) {
   EXPECT_EQ(only_key(), (AcceleratorKey{0, 0, 0, 'Z'}));
 }
 
-TEST_F(Shortcuts, MalformedEntriesAreLeftOut) {
+// Malformed entries, and one whose path opens a submenu: replaying it would send the submenu's handle as
+// a command id.
+TEST_F(Shortcuts, EntriesWithoutACommandAreLeftOut) {
   for (const char* entry : {"Ctrl+Z", "Ctrl+Z Edit/Undo", "Ctrl+Z\tEdit/Undo ", "Ctrl+Z\tedit/undo",
-                            "Ctrl+Z\t", "\t", "Ctrl+Z\tEdit/Undo\tmore"}) {
+                            "Ctrl+Z\t", "\t", "Ctrl+Z\tEdit/Undo\tmore", "Alt+F\tFile"}) {
     EXPECT_FALSE(add(entry)) << entry;
   }
   EXPECT_TRUE(table_.empty());
@@ -178,8 +192,7 @@ TEST_F(Shortcuts, TheLaterShortcutForACombinationWins) {
   ASSERT_TRUE(add("Ctrl+Z\tEdit/Undo"));
   ASSERT_TRUE(add("Ctrl+Y\tEdit/Redo"));
   ASSERT_TRUE(add("ctrl+z\tEdit/Redo"));
-  ASSERT_TRUE(add("Alt+F\tFile"));
-  const AcceleratorTable expected = {{{1, 0, 0, 'Z'}, 201}, {{1, 0, 0, 'Y'}, 201}, {{0, 1, 0, 'F'}, 0x10044}};
+  const AcceleratorTable expected = {{{1, 0, 0, 'Z'}, 201}, {{1, 0, 0, 'Y'}, 201}};
   EXPECT_EQ(table_, expected);
 }
 

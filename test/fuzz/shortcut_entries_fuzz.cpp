@@ -1,7 +1,7 @@
 // libFuzzer target of the host's shortcut entries: the input, read as UTF-16 units, is a list of
 // entries separated by line feeds, each added to an accelerator table over a fixed set of menu paths,
 // every part translated to itself. Whatever the units, each entry is added or left out without a crash
-// or a sanitizer report, and the table holds only well-formed keys with values the paths name.
+// or a sanitizer report, and the table holds only well-formed keys with the commands the paths name.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +12,10 @@
 namespace {
 
 const orven::system::MenuWalkTable& commands() {
-  static const orven::system::MenuWalkTable table = {{ORVEN_WIDE("Edit/Undo"), 200},
-                                                     {ORVEN_WIDE("File"), 0x10044},
-                                                     {ORVEN_WIDE("+"), 7},
-                                                     {ORVEN_WIDE(""), 1}};
+  static const orven::system::MenuWalkTable table = {{ORVEN_WIDE("Edit/Undo"), {200, false}},
+                                                     {ORVEN_WIDE("File"), {0x10044, true}},
+                                                     {ORVEN_WIDE("+"), {7, false}},
+                                                     {ORVEN_WIDE(""), {1, false}}};
   return table;
 }
 
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (key.control > 1 || key.alt > 1 || key.shift > 1 || key.virtual_key < 0 || key.virtual_key > 255)
       std::abort();
     bool known = false;
-    for (const auto& [path, command] : commands())
-      known = known || command == value;
+    for (const auto& [path, item] : commands())
+      known = known || (!item.submenu && item.value == value);
     if (!known) std::abort();
   }
   return 0;

@@ -75,9 +75,16 @@ class RegistryTest < Minitest::Test
       [5, [REG_DWORD, [5].pack("V")], 5, 5],
       [-1, [REG_DWORD, "\xFF\xFF\xFF\xFF".b], 4_294_967_295, -1],
       [2**31, [REG_DWORD, [2**31].pack("V")], 2**31, -2**31],
-      [2**40 + 7, [REG_DWORD, [7].pack("V")], 7, 7],
-      [-2**62, [REG_DWORD, [0].pack("V")], 0, 0],
+      [2**32 - 1, [REG_DWORD, [2**32 - 1].pack("V")], 2**32 - 1, -1],
+      [-2**31, [REG_DWORD, [-2**31].pack("l<")], 2**31, -2**31],
+      # Beyond what a REG_DWORD holds, on both sides of the interpreter's immediate range (2**62 where a
+      # C long has 64 bits, 2**30 on 64-bit Windows): no bits are lost.
+      [2**32, [REG_QWORD, [2**32].pack("q<")], 2**32, 2**32],
+      [-2**31 - 1, [REG_QWORD, [-2**31 - 1].pack("q<")], -2**31 - 1, -2**31 - 1],
+      [2**40 + 7, [REG_QWORD, [2**40 + 7].pack("q<")], 2**40 + 7, 2**40 + 7],
+      [-2**62, [REG_QWORD, [-2**62].pack("q<")], -2**62, -2**62],
       [2**62, [REG_QWORD, [2**62].pack("q<")], 2**62, 2**62],
+      [2**63 - 1, [REG_QWORD, [2**63 - 1].pack("q<")], 2**63 - 1, 2**63 - 1],
       [-2**63, [REG_QWORD, [-2**63].pack("q<")], -2**63, -2**63],
       [nil, [REG_NONE, "".b], nil, :none],
       ["abc", [REG_SZ, utf16("abc\0")], "abc", "abc"],
@@ -103,7 +110,7 @@ class RegistryTest < Minitest::Test
   end
 
   def test_values_that_cannot_be_written_raise_and_create_nothing
-    [[2**70, RangeError], [-2**64, RangeError], [1.5, TypeError], [true, TypeError], [:symbol, TypeError],
+    [[2**70, RangeError], [-2**64, RangeError], [2**63, RangeError], [1.5, TypeError], [true, TypeError], [:symbol, TypeError],
      [Object.new, TypeError]].each do |value, error|
       assert_raises(error, value.inspect) { R.write("#{TEST_KEY}\\Unwritten\\v", value) }
     end

@@ -62,6 +62,7 @@ class SketchupFrameTest < Minitest::Test
 
   def test_entering_and_leaving_full_screen
     assert S.is_restored?
+    assert_equal WINDOWED_STYLE, style, "the host's own frame, which leaving full screen gives back"
     assert S.switch_full_screen(true)
     assert S.is_full_screen?
     refute S.is_restored?

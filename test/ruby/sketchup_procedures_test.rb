@@ -11,9 +11,12 @@ class SketchupProceduresTest < Minitest::Test
   S = ORVEN::Sketchup
   K = ORVEN::Keyboard
   WM_SIZE = 0x0005
+  WM_ACTIVATE = 0x0006
   WM_LBUTTONDOWN = 0x0201
   WM_LBUTTONUP = 0x0202
   WM_KEYDOWN = 0x0100
+  WM_CHAR = 0x0102
+  WM_DEADCHAR = 0x0103
   WM_COMMAND = 0x0111
   LEFTDOWN = 0x0002
   LEFTUP = 0x0004
@@ -109,6 +112,18 @@ class SketchupProceduresTest < Minitest::Test
     assert_equal [[:swo_on_caption_changed, caption], [:swo_on_post_caption_changed, caption]], @events
   end
 
+  # WM_ACTIVATE's low word says whether the main window was activated; the high word is set while the
+  # window is minimized, also when it loses the activation.
+  def test_focus_and_blur_follow_the_low_word_of_activation
+    listen(:swo_on_focus, :swo_on_blur)
+    { 1 => :swo_on_focus, 2 => :swo_on_focus, 0x10001 => :swo_on_focus, 0 => :swo_on_blur,
+      0x10000 => :swo_on_blur }.each do |wparam, event|
+      @events.clear
+      TestHost.send_message(@windows[:main], WM_ACTIVATE, wparam, 0)
+      assert_equal [[event]], @events, format("wParam 0x%X", wparam)
+    end
+  end
+
   def test_mouse_enter_move_and_leave
     viewport = @windows[:viewport]
     listen(:swp_on_mouse_enter, :swp_on_mouse_move, :swp_on_mouse_leave)
@@ -196,6 +211,26 @@ class SketchupProceduresTest < Minitest::Test
     key(0x41, 0x1E, KEYUP)
     key(VK_SHIFT, 0x2A, KEYUP)
     assert_equal [[7, 7, nil], ["a", 0x41, "a"], ["shift", VK_SHIFT, nil], ["a", 0x41, "A"]], @events.map { |e| e[1..] }
+  end
+
+  # With a layout that has dead keys, ^ (Shift+6 on US-International) and then e give the host "ê" while a
+  # key observer listens: the observer's texts leave the accent waiting for the host's own translation
+  # (the text of e is already the accented letter the host will get).
+  def test_dead_keys_reach_the_host_while_keys_are_observed
+    skip "the keyboard layout is chosen on the simulation" unless TestHost.simulated?
+    TestHost.set_keyboard_layout(:us_international)
+    viewport = @windows[:viewport]
+    ORVEN::Window.set_keyboard_focus(viewport)
+    listen(:swp_on_key_down, :swp_on_key_up)
+    TestHost.clear_received
+    [[VK_SHIFT, 0x2A, 0], [0x36, 0x07, 0], [0x36, 0x07, KEYUP], [VK_SHIFT, 0x2A, KEYUP], [0x45, 0x12, 0],
+     [0x45, 0x12, KEYUP]].each { |vk, scan, flags| key(vk, scan, flags) }
+    typed = TestHost.received(viewport).select { |m, *| [WM_CHAR, WM_DEADCHAR].include?(m) }
+    assert_equal [[WM_DEADCHAR, "^".ord], [WM_CHAR, "\u00ea".ord]], typed.map { |m, w, _| [m, w] }
+    assert_equal [[:swp_on_key_down, "shift", VK_SHIFT, nil], [:swp_on_key_down, "6", 0x36, nil],
+                  [:swp_on_key_down, "e", 0x45, "\u00ea"]], @events.select { |e| e[0] == :swp_on_key_down }
+  ensure
+    TestHost.set_keyboard_layout(:us) if TestHost.simulated?
   end
 
   def test_a_consumed_key_never_reaches_the_host

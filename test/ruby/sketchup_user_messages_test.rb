@@ -70,17 +70,14 @@ class SketchupUserMessagesTest < Minitest::Test
     assert @received[0][2][0].nan?
   end
 
-  # The largest immediate Integer: 2**62 - 1 where a C long has 64 bits, 2**30 - 1 on 64-bit Windows.
-  IMMEDIATE_MAX = 2**(0.size * 8 - 2) - 1
-
-  def test_integers_beyond_32_bits_and_the_id_range
-    # An immediate Integer goes as its low 32 bits, a larger one exactly.
-    low_bits = ->(n) { n <= IMMEDIATE_MAX ? [n].pack("q<").unpack1("l<") : n }
-    [[0, 2**40 + 5], [4095, 2**40 - 1], [17, 2**70]].each do |id, sent|
-      expected = low_bits.(sent)
+  # Every Integer arrives whole, on both sides of the 32-bit range and of the interpreter's immediate
+  # range (2**62 where a C long has 64 bits, 2**30 on 64-bit Windows).
+  def test_integers_of_any_size_and_the_id_range
+    [[0, 2**40 + 5], [1, 2**31], [2, -2**31 - 1], [3, 2**30], [4, -2**30 - 1], [5, 2**62], [6, -2**63],
+     [4095, 2**40 - 1], [17, 2**70]].each do |id, sent|
       @received.clear
       S.send_user_message(@main, id, sent)
-      assert_equal [[@main, id, expected]], @received
+      assert_equal [[@main, id, sent]], @received
       assert host_got?(id, @main), "the host gets message #{FIRST + id} as well"
     end
   end

@@ -1,9 +1,7 @@
 # Shared by the Ruby tests. A test file boots the host version it needs, then loads the library, exactly
 # as the host would; the library initialises once per process, so each file runs in a process of its own.
-# The host stand-in first: it closes its main window when the process ends, which must come after the
-# tests that minitest runs at exit.
-require "test_host"
 require "minitest/autorun"
+require "test_host"
 require "rbconfig"
 require "open3"
 
@@ -27,8 +25,12 @@ module OrvenTest
   def self.ruby_command
     includes = $LOAD_PATH.reject { |dir| dir.start_with?(RbConfig::CONFIG["rubylibprefix"]) }
     args = [RbConfig.ruby] + includes.flat_map { |dir| ["-I", dir] }
-    # Without RubyGems in this interpreter (the Wine runs), the child goes without it too.
-    args << "--disable-gems" unless defined?(Gem::Specification)
+    # Without RubyGems in this interpreter (the Wine runs), the child goes without it too, with the same
+    # stand-in for the one RubyGems call that minitest makes.
+    unless defined?(Gem::Specification)
+      args << "--disable-gems"
+      $LOADED_FEATURES.grep(%r{/no-gems\.rb\z}) { |stand_in| args.push("-r", stand_in) }
+    end
     args
   end
 

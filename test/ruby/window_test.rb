@@ -268,6 +268,10 @@ class WindowTest < Minitest::Test
       assert W.set_layered_attributes(h, key, alpha, 3), key.inspect
       assert_equal expected, W.get_layered_attributes(h), key.inspect
     end
+    # Flags 1, the colour key alone: the alpha given is not taken and the window keeps the one it had.
+    assert W.set_layered_attributes(h, [0, 0, 0], 128, 3)
+    assert W.set_layered_attributes(h, 0x00FF00, 0x1FF, 1)
+    assert_equal [[0, 255, 0], 128, 1], W.get_layered_attributes(h)
   end
 
   def test_icon

@@ -1,6 +1,16 @@
-// The US keyboard layout (win32-semantics 7.2, 7.3): MapVirtualKeyW, ToUnicode, and TranslateMessage,
-// which turns key-down messages into character messages with it. The US layout has no dead keys, so
-// ToUnicode keeps no state between calls.
+// The keyboard layouts (win32-semantics 7.2, 7.3): MapVirtualKeyW, ToUnicode, and TranslateMessage,
+// which turns key-down messages into character messages with it. Two layouts: US, without dead keys,
+// and US-International, which is US with five dead keys (' and " on the quote key, ` and ~ on the key
+// left of 1, ^ on Shift+6; its AltGr characters are left out). A dead key gives no character by itself:
+// ToUnicode answers -1 and keeps the accent in the thread's keyboard state, and the next key that gives
+// a character combines with it (an accented letter, or the accent alone after a space or after the
+// same dead key) or, when they do not combine, comes after the accent (2 characters). Bit 2 of
+// ToUnicode's flags (Windows 10 1607 and later) translates without changing that state.
+#include <winsim/control.h>
+
+#include <algorithm>
+#include <atomic>
+
 #include "state.hpp"
 
 namespace winsim::detail {
@@ -81,6 +91,60 @@ bool is_letter(UINT vk) {
   return vk >= 'A' && vk <= 'Z';
 }
 
+std::atomic<KeyboardLayout> active_layout{KeyboardLayout::us};
+
+// The accent a dead key of the thread's last translation left waiting; 0 for none.
+thread_local char16_t pending_accent = 0;
+
+// A dead key of US-International: the key, whether with Shift, and its accent (a spacing character).
+struct DeadKey {
+  BYTE vk;
+  bool shifted;
+  char16_t accent;
+};
+constexpr DeadKey kDeadKeys[] = {
+    {VK_OEM_7, false, u'\''}, {VK_OEM_7, true, u'"'}, {VK_OEM_3, false, u'`'},
+    {VK_OEM_3, true, u'~'},   {'6', true, u'^'},
+};
+
+// An accent and the letters it combines with, each followed by its accented form.
+struct Accent {
+  char16_t accent;
+  const char16_t* letters;
+};
+constexpr Accent kAccents[] = {
+    {u'\'',
+     u"a\u00e1e\u00e9i\u00edo\u00f3u\u00fay\u00fdc\u00e7A\u00c1E\u00c9I\u00cdO\u00d3U\u00daY\u00ddC\u00c7"},
+    {u'"', u"a\u00e4e\u00ebi\u00efo\u00f6u\u00fcy\u00ffA\u00c4E\u00cbI\u00cfO\u00d6U\u00dc"},
+    {u'`', u"a\u00e0e\u00e8i\u00eco\u00f2u\u00f9A\u00c0E\u00c8I\u00ccO\u00d2U\u00d9"},
+    {u'~', u"a\u00e3o\u00f5n\u00f1A\u00c3O\u00d5N\u00d1"},
+    {u'^', u"a\u00e2e\u00eai\u00eeo\u00f4u\u00fbA\u00c2E\u00caI\u00ceO\u00d4U\u00db"},
+};
+
+// The accent of the key with the modifiers of `keys` when it is a dead key of the active layout; 0
+// otherwise.
+char16_t dead_key_accent(UINT vk, const BYTE* keys) {
+  if (active_layout.load() != KeyboardLayout::us_international) return 0;
+  if ((keys[VK_CONTROL] & 0x80) || (keys[VK_MENU] & 0x80)) return 0;
+  bool shift = (keys[VK_SHIFT] & 0x80) != 0;
+  for (const DeadKey& d : kDeadKeys) {
+    if (d.vk == vk && d.shifted == shift) return d.accent;
+  }
+  return 0;
+}
+
+// What a waiting accent and the next character give: one character, or 0 when they do not combine.
+char16_t combined(char16_t accent, char16_t c) {
+  if (c == u' ' || c == accent) return accent;
+  for (const Accent& a : kAccents) {
+    if (a.accent != accent) continue;
+    for (const char16_t* p = a.letters; *p; p += 2) {
+      if (*p == c) return p[1];
+    }
+  }
+  return 0;
+}
+
 // The first entry of a key; the generic Shift, Ctrl and Alt are the left keys of their pairs.
 const LayoutKey* key_by_vk(UINT vk) {
   if (vk > 0xFF) return nullptr;
@@ -137,7 +201,9 @@ UINT map_virtual_key(UINT code, UINT type) {
     case MAPVK_VK_TO_CHAR: {
       const LayoutKey* k = key_by_vk(code);
       if (!k) return 0;
-      return is_letter(k->vk) ? k->vk : k->plain;
+      constexpr UINT kDeadKey = 0x80000000;
+      const BYTE no_modifiers[256] = {};
+      return is_letter(k->vk) ? k->vk : k->plain | (dead_key_accent(k->vk, no_modifiers) ? kDeadKey : 0);
     }
     default:
       return 0;
@@ -155,18 +221,35 @@ UINT WINAPI MapVirtualKeyW(UINT uCode, UINT uMapType) {
 }
 
 int WINAPI ToUnicode(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff,
-                     UINT) {
+                     UINT wFlags) {
   if (!lpKeyState || !pwszBuff || cchBuff <= 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   constexpr UINT kKeyUp = 0x8000;
+  constexpr UINT kKeepKeyboardState = 0x4;
+  const bool keep = (wFlags & kKeepKeyboardState) != 0;
   const LayoutKey* k = (wScanCode & kKeyUp) ? nullptr : key_by_vk(wVirtKey);
-  char16_t c = k ? character(*k, lpKeyState) : 0;
-  if (!c) return 0;
-  pwszBuff[0] = c;
-  if (cchBuff > 1) pwszBuff[1] = 0;
-  return 1;
+  if (!k) return 0;
+  char16_t accent = dead_key_accent(k->vk, lpKeyState);
+  char16_t c = accent ? accent : character(*k, lpKeyState);
+  if (!c) return 0;  // a key without a character leaves a waiting accent waiting
+  char16_t text[2] = {c, 0};
+  int count = 1;
+  if (pending_accent) {
+    char16_t both = combined(pending_accent, c);
+    text[0] = both ? both : pending_accent;
+    text[1] = both ? 0 : c;
+    count = both ? 1 : 2;
+    if (!keep) pending_accent = 0;
+  } else if (accent) {
+    if (!keep) pending_accent = accent;
+    count = -1;  // the accent is written, but no character is typed yet
+  }
+  int written = std::min(count < 0 ? 1 : count, cchBuff);
+  std::copy(text, text + written, pwszBuff);
+  if (written < cchBuff) pwszBuff[written] = 0;
+  return count;
 }
 
 BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
@@ -174,18 +257,30 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
   UINT message = lpMsg->message;
   if (message == WM_KEYUP || message == WM_SYSKEYUP) return TRUE;
   if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return FALSE;
-  UINT char_message = message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-  char16_t c = 0;
+  const bool system = message == WM_SYSKEYDOWN;
   if (lpMsg->wParam == VK_PACKET) {
-    c = HIWORD(lpMsg->lParam);  // SendInput's KEYEVENTF_UNICODE: the character rides in the lParam
-  } else {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    char16_t buffer[2];
-    if (ToUnicode(static_cast<UINT>(lpMsg->wParam), HIWORD(lpMsg->lParam), keys, buffer, 2, 0) == 1)
-      c = buffer[0];
+    // SendInput's KEYEVENTF_UNICODE: the character rides in the lParam.
+    if (WPARAM c = HIWORD(lpMsg->lParam))
+      PostMessageW(lpMsg->hwnd, system ? WM_SYSCHAR : WM_CHAR, c, lpMsg->lParam);
+    return TRUE;
   }
-  if (c) PostMessageW(lpMsg->hwnd, char_message, c, lpMsg->lParam);
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  char16_t buffer[2];
+  int count = ToUnicode(static_cast<UINT>(lpMsg->wParam), HIWORD(lpMsg->lParam), keys, buffer, 2, 0);
+  if (count < 0) PostMessageW(lpMsg->hwnd, system ? WM_SYSDEADCHAR : WM_DEADCHAR, buffer[0], lpMsg->lParam);
+  for (int i = 0; i < count; ++i)
+    PostMessageW(lpMsg->hwnd, system ? WM_SYSCHAR : WM_CHAR, buffer[i], lpMsg->lParam);
   return TRUE;
 }
+
+}  // extern "C"
+
+namespace winsim {
+
+void set_keyboard_layout(KeyboardLayout layout) {
+  detail::active_layout.store(layout);
+  detail::pending_accent = 0;
 }
+
+}  // namespace winsim

@@ -1,5 +1,7 @@
 // SetLayeredWindowAttributes / GetLayeredWindowAttributes (win32-semantics 12.6): only a window with
-// WS_EX_LAYERED has them, and only once they were set; clearing the style forgets them.
+// WS_EX_LAYERED has them, and only once they were set; clearing the style forgets them. Since Vista a
+// call stores the alpha only with LWA_ALPHA and the colour key only with LWA_COLORKEY: a value left out
+// keeps what an earlier call set (0 on a window whose attributes were never set), as Wine does too.
 #include "state.hpp"
 
 namespace winsim::detail {
@@ -26,10 +28,18 @@ BOOL WINAPI SetLayeredWindowAttributes(HWND hwnd, COLORREF crKey, BYTE bAlpha, D
   Lock lock(s.mutex);
   Window* win = layered_window(s, hwnd);
   if (!win) return FALSE;
-  win->layered_set = true;
-  win->layered_key = crKey;
-  win->layered_alpha = bAlpha;
+  if (dwFlags & LWA_ALPHA) {
+    win->layered_alpha = bAlpha;
+  } else if (!win->layered_set) {
+    win->layered_alpha = 0;
+  }
+  if (dwFlags & LWA_COLORKEY) {
+    win->layered_key = crKey;
+  } else if (!win->layered_set) {
+    win->layered_key = 0;
+  }
   win->layered_flags = dwFlags;
+  win->layered_set = true;
   return TRUE;
 }
 

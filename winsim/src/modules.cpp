@@ -1,5 +1,7 @@
 #include "modules.hpp"
 
+#include <cstring>
+
 #include "text_util.hpp"
 
 namespace winsim::detail {
@@ -16,11 +18,20 @@ struct NamedModule {
 
 // The executable at the usual x64 image base and the system DLLs the simulation stands in for.
 constexpr std::uintptr_t kExeBase = 0x140000000;
+constexpr std::uintptr_t kNtdllBase = 0x7FFB50000000;
 constexpr NamedModule kModules[] = {
-    {u"kernel32", 0x7FFB10000000},
-    {u"user32", 0x7FFB20000000},
-    {u"comctl32", 0x7FFB30000000},
-    {u"shlwapi", 0x7FFB40000000},
+    {u"kernel32", 0x7FFB10000000}, {u"user32", 0x7FFB20000000}, {u"comctl32", 0x7FFB30000000},
+    {u"shlwapi", 0x7FFB40000000},  {u"ntdll", kNtdllBase},
+};
+
+// The functions of the system DLLs that a program may look up by name.
+struct Export {
+  std::uintptr_t base;
+  const char* name;
+  FARPROC function;
+};
+const Export kExports[] = {
+    {kNtdllBase, "RtlGetVersion", reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&rtl_get_version))},
 };
 
 }  // namespace
@@ -50,5 +61,16 @@ extern "C" HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
     if (equal_ignore_case(name, m.name)) return module(m.base);
   }
   SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
+extern "C" FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
+  // A name is a pointer above 0xFFFF; below, an ordinal, which these exports do not have.
+  if (hModule && reinterpret_cast<std::uintptr_t>(lpProcName) > 0xFFFF) {
+    for (const Export& e : kExports) {
+      if (module(e.base) == hModule && std::strcmp(e.name, lpProcName) == 0) return e.function;
+    }
+  }
+  SetLastError(hModule ? ERROR_PROC_NOT_FOUND : ERROR_MOD_NOT_FOUND);
   return nullptr;
 }

@@ -9,4 +9,8 @@ HINSTANCE exe_module();
 HINSTANCE user32_module();
 HINSTANCE comctl32_module();
 
+// ntdll's RtlGetVersion (GetProcAddress gives it): the version of the system itself, whatever the
+// executable's manifest declares, unlike GetVersionExW.
+LONG WINAPI rtl_get_version(OSVERSIONINFOW* info);
+
 }  // namespace winsim::detail

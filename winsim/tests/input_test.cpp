@@ -1,10 +1,13 @@
-// Input as the simulation models it: activation by SetFocus, where keyboard input goes, the US layout,
-// mouse input, and the control API (what SendInput accepted, key states set by a test).
+// Input as the simulation models it: activation by SetFocus, where keyboard input goes, the US and
+// US-International layouts, mouse input, and the control API (what SendInput accepted, key states set by a
+// test, the layout).
 #include <gtest/gtest.h>
 #include <winsim/control.h>
 #include <winsim/windows.h>
 
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "portable/recorder.hpp"
 
@@ -335,6 +338,76 @@ TEST(KeyboardLayout, ToUnicode) {
   char16_t buffer[4];
   EXPECT_EQ(ToUnicode('A', 0x801E, keys, buffer, 4, 0), 0) << "a key going up gives nothing";
   EXPECT_EQ(ToUnicode('A', 0, nullptr, buffer, 4, 0), 0);
+}
+
+// US-International: a dead key answers -1 with its accent and leaves it waiting; the next key with a
+// character combines with it, or follows it when they do not combine; a key without a character, or
+// going up, leaves it waiting. With bit 2 of the flags nothing of that changes the waiting accent.
+class DeadKeys : public testing::Test {
+ protected:
+  void SetUp() override { winsim::set_keyboard_layout(winsim::KeyboardLayout::us_international); }
+  void TearDown() override { winsim::set_keyboard_layout(winsim::KeyboardLayout::us); }
+
+  // ToUnicode's count and text for a key with Shift down or not.
+  std::pair<int, std::u16string> type(UINT vk, bool shift = false, UINT flags = 0, UINT scan = 0) {
+    BYTE keys[256] = {};
+    if (shift) keys[VK_SHIFT] = 0x80;
+    char16_t buffer[4] = {};
+    int count = ToUnicode(vk, scan, keys, buffer, 4, flags);
+    return {count, std::u16string(buffer, count == 0 ? 0 : count < 0 ? 1 : count)};
+  }
+};
+
+using Typed = std::pair<int, std::u16string>;
+constexpr UINT kKeep = 0x4;
+
+TEST_F(DeadKeys, AccentsCombineWithTheNextCharacter) {
+  EXPECT_EQ(type('6', true), Typed(-1, u"^"));
+  EXPECT_EQ(type('E'), Typed(1, u"\u00ea"));
+  EXPECT_EQ(type('E'), Typed(1, u"e")) << "the accent was taken";
+  EXPECT_EQ(type(VK_OEM_7, true), Typed(-1, u"\""));
+  EXPECT_EQ(type('U', true), Typed(1, u"\u00dc"));
+  EXPECT_EQ(type(VK_OEM_7), Typed(-1, u"'"));
+  EXPECT_EQ(type(VK_SPACE), Typed(1, u"'")) << "a space gives the accent alone";
+  EXPECT_EQ(type(VK_OEM_3, true), Typed(-1, u"~"));
+  EXPECT_EQ(type(VK_OEM_3, true), Typed(1, u"~")) << "the same dead key twice";
+  EXPECT_EQ(type(VK_OEM_3), Typed(-1, u"`"));
+  EXPECT_EQ(type('X'), Typed(2, u"`x")) << "no combination: the accent, then the letter";
+  EXPECT_EQ(type(VK_OEM_3), Typed(-1, u"`"));
+  EXPECT_EQ(type(VK_OEM_7), Typed(2, u"`'")) << "another dead key that does not combine";
+  EXPECT_EQ(type(VK_OEM_7), Typed(-1, u"'"));
+  EXPECT_EQ(type(VK_SHIFT, true), Typed(0, u"")) << "Shift alone keeps the accent waiting";
+  EXPECT_EQ(type('A', false, 0, 0x801E), Typed(0, u"")) << "so does a key going up";
+  EXPECT_EQ(type('A', true), Typed(1, u"\u00c1"));
+}
+
+TEST_F(DeadKeys, TheKeepFlagLeavesTheStateAlone) {
+  EXPECT_EQ(type('6', true, kKeep), Typed(-1, u"^"));
+  EXPECT_EQ(type('E'), Typed(1, u"e")) << "nothing was left waiting";
+  EXPECT_EQ(type('6', true), Typed(-1, u"^"));
+  EXPECT_EQ(type('E', false, kKeep), Typed(1, u"\u00ea"));
+  EXPECT_EQ(type('6', true, kKeep), Typed(1, u"^"));
+  EXPECT_EQ(type('E'), Typed(1, u"\u00ea")) << "the accent still waited";
+}
+
+TEST_F(DeadKeys, MapVirtualKeyMarksDeadKeysAndUsHasNone) {
+  EXPECT_EQ(MapVirtualKeyW(VK_OEM_7, MAPVK_VK_TO_CHAR), 0x80000027u);
+  EXPECT_EQ(MapVirtualKeyW(VK_OEM_3, MAPVK_VK_TO_CHAR), 0x80000060u);
+  EXPECT_EQ(MapVirtualKeyW('6', MAPVK_VK_TO_CHAR), static_cast<UINT>('6')) << "its dead key needs Shift";
+  winsim::set_keyboard_layout(winsim::KeyboardLayout::us);
+  EXPECT_EQ(MapVirtualKeyW(VK_OEM_7, MAPVK_VK_TO_CHAR), static_cast<UINT>('\''));
+  EXPECT_EQ(type('6', true), Typed(1, u"^"));
+  EXPECT_EQ(type('E'), Typed(1, u"e"));
+}
+
+// The portable check of a translating hook, with a layout that has dead keys (on Wine it runs with
+// whatever layout the prefix has).
+TEST_F(DeadKeys, ATranslatingHookLeavesDeadKeysToTheThread) {
+  Mismatches mismatches = check_translation_in_a_hook();
+  std::string report;
+  for (const std::string& line : mismatches)
+    report += line + "\n";
+  EXPECT_TRUE(mismatches.empty()) << report;
 }
 
 // A low-level hook runs in the thread that installed it, which runs it while it waits for messages; the

@@ -32,6 +32,12 @@ void clear_sent_input();
 // not. Setting a left or right Shift, Ctrl or Alt key updates the generic key of the pair too.
 void set_key_state(BYTE vk, bool down, bool toggled);
 
+// The keyboard layout of every thread, as the user chose it: US (the initial one, without dead keys) or
+// US-International (dead keys ' " ` ~ ^). An accent the calling thread's last translation left waiting
+// is forgotten.
+enum class KeyboardLayout { us, us_international };
+void set_keyboard_layout(KeyboardLayout layout);
+
 // ---- MIDI output devices (winmm) ----------------------------------------------------------------------
 // Devices are numbered 0, 1, ... in the order they were added; removing one renumbers those after it, as
 // unplugging does, and makes its handle invalid. None exists at start.

@@ -19,6 +19,9 @@ DWORD WINAPI GetCurrentThreadId(void);
 DWORD WINAPI GetCurrentProcessId(void);
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
+typedef INT_PTR(WINAPI* FARPROC)(void);
+// Of the system DLLs only what is looked up at run time is exported: ntdll's RtlGetVersion.
+FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 
 DWORD WINAPI GetTickCount(void);
 ULONGLONG WINAPI GetTickCount64(void);

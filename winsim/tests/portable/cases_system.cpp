@@ -28,6 +28,20 @@ Mismatches check_version() {
          GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex)) == TRUE &&
              ex.dwMajorVersion == info.dwMajorVersion,
          "GetVersionExW with the size of OSVERSIONINFOEXW");
+  // ntdll's RtlGetVersion, looked up by name, tells the system's own version, which no manifest lowers.
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  HMODULE ntdll = GetModuleHandleW(W("ntdll.dll").c_str());
+  FARPROC found = ntdll ? GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+  expect(out, found != nullptr, "ntdll exports RtlGetVersion");
+  OSVERSIONINFOW real{};
+  real.dwOSVersionInfoSize = sizeof real;
+  expect(out,
+         found && reinterpret_cast<GetVersion>(reinterpret_cast<void*>(found))(&real) == 0 &&
+             real.dwMajorVersion >= info.dwMajorVersion && real.dwPlatformId == VER_PLATFORM_WIN32_NT,
+         "RtlGetVersion: at least the version GetVersionExW tells");
+  SetLastError(0);
+  expect(out, ntdll && !GetProcAddress(ntdll, "NoSuchFunction") && GetLastError() == ERROR_PROC_NOT_FOUND,
+         "GetProcAddress of a name the module does not export");
   return out;
 }
 

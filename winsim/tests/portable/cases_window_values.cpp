@@ -72,6 +72,13 @@ Mismatches check_layered_attributes() {
          GetLayeredWindowAttributes(layered, &key, &alpha, &flags) && key == RGB(255, 0, 0) && alpha == 128 &&
              flags == (LWA_COLORKEY | LWA_ALPHA),
          "GetLayeredWindowAttributes reads them back");
+  // Without LWA_ALPHA the alpha given is not stored: the window keeps the one set before.
+  expect(out, SetLayeredWindowAttributes(layered, RGB(0, 255, 0), 0xFF, LWA_COLORKEY) == TRUE,
+         "SetLayeredWindowAttributes with a colour key only");
+  expect(out,
+         GetLayeredWindowAttributes(layered, &key, &alpha, &flags) && key == RGB(0, 255, 0) && alpha == 128 &&
+             flags == LWA_COLORKEY,
+         "the colour key and the flags change, the alpha stays");
   SetWindowLongPtrW(layered, GWL_EXSTYLE, 0);
   expect(out, !GetLayeredWindowAttributes(layered, &key, &alpha, &flags),
          "clearing WS_EX_LAYERED forgets them");

@@ -43,6 +43,7 @@ const std::vector<Check>& all_checks() {
       {"key_state_codes", check_key_state_codes},
       {"midi_output", check_midi_output},
       {"keyboard_hooks", check_keyboard_hooks},
+      {"translation_in_a_hook", check_translation_in_a_hook},
       {"mouse_click", check_mouse_click},
       {"double_click", check_double_click},
       {"mouse_wheel", check_mouse_wheel},

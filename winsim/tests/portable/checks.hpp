@@ -49,6 +49,7 @@ Mismatches check_system_keys();
 Mismatches check_key_state_codes();
 Mismatches check_midi_output();
 Mismatches check_keyboard_hooks();
+Mismatches check_translation_in_a_hook();
 Mismatches check_mouse_click();
 Mismatches check_double_click();
 Mismatches check_mouse_wheel();

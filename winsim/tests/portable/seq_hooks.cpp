@@ -1,6 +1,8 @@
-// Keyboard hooks (win32-semantics 7.1): the low-level chain as input arrives, the thread chain as the
-// thread reads the key message (HC_NOREMOVE when it only peeks), CallNextHookEx along the chain, and a
-// nonzero answer swallowing the key.
+// Keyboard hooks (win32-semantics 7.1, 7.3): the low-level chain as input arrives, the thread chain as the
+// thread reads the key message (HC_NOREMOVE when it only peeks), CallNextHookEx along the chain, a
+// nonzero answer swallowing the key, and a hook that translates keys with ToUnicode's flag that keeps the
+// keyboard state (bit 2, Windows 10 1607 and later), after which the thread's own translation
+// (TranslateMessage) gives the same character messages, dead keys included, as without the hook.
 #include "portable/recorder.hpp"
 #include "portable/send_input.hpp"
 
@@ -32,6 +34,39 @@ LRESULT CALLBACK thread_proc(int code, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK second_proc(int code, WPARAM wp, LPARAM lp) {
   Recorder::get().record("kb2", static_cast<UINT>(code), false, wp, lp);
   return CallNextHookEx(g_second, code, wp, lp);
+}
+
+constexpr UINT kKeepKeyboardState = 0x4;
+constexpr UINT kDeadKey = 0x80000000;  // MapVirtualKeyW's mark of a dead key (MAPVK_VK_TO_CHAR)
+
+HHOOK g_translating = nullptr;
+
+// Records, for every key going down, what ToUnicode answers in the hook: "hook" with the count as the
+// message and the first unit as wParam.
+LRESULT CALLBACK translating_proc(int code, WPARAM wp, LPARAM lp) {
+  if (code == HC_ACTION && !(lp & 0x80000000)) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    WCHAR text[16] = {};
+    UINT scan = MapVirtualKeyW(static_cast<UINT>(wp), MAPVK_VK_TO_VSC);
+    int count = ToUnicode(static_cast<UINT>(wp), scan, keys, text, 16, kKeepKeyboardState);
+    Recorder::get().record("hook", static_cast<UINT>(count), false, text[0], 0);
+  }
+  return CallNextHookEx(g_translating, code, wp, lp);
+}
+
+void type_key(WORD vk) {
+  WORD scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  send_key(vk, scan);
+  send_key(vk, scan, KEYEVENTF_KEYUP);
+}
+
+// A key of the thread's layout that is a dead key without modifiers; 0 when the layout has none.
+WORD unshifted_dead_key() {
+  for (UINT vk = 1; vk < 0xFF; ++vk) {
+    if (MapVirtualKeyW(vk, MAPVK_VK_TO_CHAR) & kDeadKey) return static_cast<WORD>(vk);
+  }
+  return 0;
 }
 
 HWND focused_child(Recorder& r) {
@@ -120,5 +155,45 @@ Mismatches check_keyboard_hooks() {
   UnhookWindowsHookEx(g_thread);
   send_key('E', 0x12, KEYEVENTF_KEYUP);
   r.pump();
+  return out;
+}
+
+Mismatches check_translation_in_a_hook() {
+  Recorder& r = Recorder::fresh();
+  Mismatches out;
+  focused_child(r);
+  g_translating = SetWindowsHookExW(WH_KEYBOARD, translating_proc, nullptr, GetCurrentThreadId());
+  expect(out, g_translating != nullptr, "the hook is installed");
+  r.clear();
+
+  type_key('A');
+  r.pump_translated();
+  append(out, r.compare("a letter: the flag is accepted and the letter typed once",
+                        {
+                            {"hook", 1, wparam, 'a'},
+                            {"edit", WM_KEYDOWN, posted},
+                            {"edit", WM_CHAR, posted | wparam, 'a'},
+                            {"edit", WM_KEYUP, posted},
+                        }));
+
+  // Where the layout has a dead key: the dead key and a space give its accent alone, as without the
+  // hook, whose translations leave the accent waiting for the thread's own.
+  if (WORD dead = unshifted_dead_key()) {
+    const WPARAM accent = MapVirtualKeyW(dead, MAPVK_VK_TO_CHAR) & 0xFFFF;
+    type_key(dead);
+    type_key(VK_SPACE);
+    r.pump_translated();
+    append(out, r.compare("a dead key and a space", {
+                                                        {"hook", static_cast<UINT>(-1), wparam, accent},
+                                                        {"edit", WM_KEYDOWN, posted},
+                                                        {"edit", WM_DEADCHAR, posted | wparam, accent},
+                                                        {"edit", WM_KEYUP, posted},
+                                                        {"hook", 1, wparam, accent},
+                                                        {"edit", WM_KEYDOWN, posted},
+                                                        {"edit", WM_CHAR, posted | wparam, accent},
+                                                        {"edit", WM_KEYUP, posted},
+                                                    }));
+  }
+  UnhookWindowsHookEx(g_translating);
   return out;
 }
