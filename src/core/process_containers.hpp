@@ -23,7 +23,7 @@ struct PendingPost {
 
 // A running ORVEN::Timer. Its serial number tells it from a later timer that Windows gave the same id.
 struct TimerRecord {
-  VALUE procedure;
+  VALUE procedure;  // pinned: the Timer module keeps it in its procedures while the record exists
   bool repeat;
   std::uint32_t count;
   std::uint32_t time;
