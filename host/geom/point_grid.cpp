@@ -7,6 +7,7 @@ namespace {
 
 using ValueGrid = PointGrid<VALUE>;
 
+// rb_gc_mark pins: the grid's values never move while it holds them.
 void grid_mark(void* data) {
   if (data != nullptr) static_cast<ValueGrid*>(data)->each_value([](VALUE value) { rb_gc_mark(value); });
 }

@@ -132,6 +132,8 @@ class LevelFaces {
     return type;
   }
 
+  // Pinned by mark (rb_gc_mark), the mark function of holder_, which the frame that owns this object
+  // holds on the stack: a face never moves while it is a key here.
   std::vector<VALUE> order_;
   std::unordered_map<VALUE, bool> pending_;  // face -> still pending
   std::size_t next_ = 0;

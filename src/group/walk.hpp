@@ -56,12 +56,13 @@ class Walk {
   // Whether a nested group or component instance is entered: the block's answer, true without one.
   bool enters(VALUE entity) const;
 
+  // A Walk lives on the stack of the method that runs it, whose scan by the collector pins output_.
   Collector collector_;
   VALUE output_;
   bool with_block_;
   AreaMoments moments_;
   // The containers being walked, outermost first (components by their definitions). Each is also held
-  // by the frame walking it, where the collector sees it.
+  // by the frame walking it, where the collector's scan of the stack sees it and pins it.
   std::vector<VALUE> path_;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 // The English text of a shortcut part in the host's language: the key under which the host's strings
 // hold the part as a translation (Hash#index up to host version 13, whose Ruby has no Hash#key), or the
-// part itself.
+// part itself. Lives on the stack of rebuild, which also holds strings_ (pinned by the collector's scan of
+// the stack).
 class PartTranslator {
  public:
   explicit PartTranslator(VALUE strings)
