@@ -1,13 +1,27 @@
 #include "system/timer_module.hpp"
 
+#include <cstdint>
+#include <map>
+
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
 #include "core/kept_objects.hpp"
-#include "core/process_containers.hpp"
 
 namespace orven::system {
 
 namespace {
+
+// A running ORVEN::Timer. Its serial number tells it from a later timer that Windows gave the same id.
+struct TimerRecord {
+  VALUE procedure;  // pinned: kept in `procedures` while the record exists
+  bool repeat;
+  std::uint32_t count;
+  std::uint32_t time;
+  std::uint64_t serial;
+};
+
+// The running timers by Windows timer id: a static object, constructed empty when the library is mapped.
+std::map<UINT_PTR, TimerRecord> timer_table;
 
 // The running timers' procedures: each record's procedure is kept here, and so pinned, while the
 // record exists.
