@@ -12,7 +12,8 @@ namespace {
 
 using orven::protect;
 
-// Sketchup::Vertex, looked up when first needed: the class is defined after the value classes.
+// Sketchup::Vertex, looked up when first needed: the class is defined after the value classes. Pinned:
+// init_coordinates registers the field's address with the collector.
 VALUE vertex = Qnil;
 
 VALUE vertex_class() {

@@ -18,7 +18,8 @@ namespace host_geom {
 
 using Matrix = std::array<double, 16>;
 
-// Classes, set once by init_host_geom.
+// Classes, set once by init_host_geom. Pinned: define_value_class registers each one's address with the
+// collector.
 extern VALUE point_class;
 extern VALUE vector_class;
 extern VALUE transformation_class;

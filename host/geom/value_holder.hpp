@@ -21,6 +21,7 @@ class ValueHolder {
   static Holder& of(VALUE self) { return *static_cast<Holder*>(RTYPEDDATA_DATA(self)); }
 
  private:
+  // rb_gc_mark pins: the values never move while a holder holds them.
   static void mark(void* data) {
     if (data != nullptr) static_cast<Holder*>(data)->each_value([](VALUE value) { rb_gc_mark(value); });
   }

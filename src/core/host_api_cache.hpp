@@ -45,6 +45,7 @@ struct HostMethodIds {
 #undef ORVEN_DECLARE_ID
 };
 
+// Every Ruby object here is pinned: registered with rb_gc_register_mark_object when the cache is filled.
 struct HostApiCache {
   // Host classes and modules (held ones only).
   VALUE sketchup;

@@ -10,6 +10,7 @@
 
 namespace orven::geometry {
 
+// Lives on its method's stack, whose scan by the collector pins mesh_ and objects_.
 class MeshPoints {
  public:
   // Raises TypeError "Expected an array!" unless `points` is an Array; the host's error for an entry

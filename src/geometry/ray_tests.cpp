@@ -32,6 +32,7 @@ VALUE hit_path(VALUE hit) {
 
 // The entities of an `entities` argument, compared by identity. A Ruby Hash keeps them, so the collector
 // sees them (and updates them if it moves them).
+// Lives on its method's stack, whose scan by the collector pins members_.
 class EntitySet {
  public:
   explicit EntitySet(VALUE entities) {
@@ -71,7 +72,8 @@ void append(VALUE array, VALUE hit) {
 // The casting loop: the first cast from the given point, each further one from the point of the hit
 // before it. Several hits may share a point (coincident faces, a face and its edge), but a host that
 // answers a cast from a hit's point with a hit already seen there, the same point with the same path,
-// would keep the loop from ever advancing: such a hit ends the ray.
+// would keep the loop from ever advancing: such a hit ends the ray. A Ray lives on its method's stack,
+// whose scan by the collector pins the Ruby objects it holds.
 class Ray {
  public:
   Ray(VALUE point, VALUE direction, VALUE flag)
@@ -120,7 +122,7 @@ class Ray {
   VALUE flag_;
   bool from_hit_ = false;
   Vec3 previous_;
-  // The paths of the hits at previous_. A Ray lives on the stack, where the collector finds this Array.
+  // The paths of the hits at previous_.
   VALUE paths_here_ = Qnil;
 };
 

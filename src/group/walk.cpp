@@ -155,7 +155,9 @@ class LevelFaces {
     return type;
   }
 
-  std::vector<VALUE> order_;                 // pinned by holder_'s mark function
+  // Pinned by mark (rb_gc_mark), the mark function of holder_, which the frame that owns this object
+  // holds on the stack: a face never moves while it is a key here.
+  std::vector<VALUE> order_;
   std::unordered_map<VALUE, bool> pending_;  // face -> still pending; the same faces as order_
   std::size_t next_ = 0;
   VALUE holder_ = Qnil;

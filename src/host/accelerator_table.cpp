@@ -2,7 +2,6 @@
 
 #include "core/callback_guard.hpp"
 #include "core/host_api_cache.hpp"
-#include "core/process_containers.hpp"
 #include "host/host_windows.hpp"
 #include "host/shortcut_combination.hpp"
 #include "input/key_argument.hpp"
@@ -10,9 +9,13 @@
 namespace orven::host {
 namespace {
 
+// Host menu commands by key combination: a static object, constructed empty when the library is mapped.
+AcceleratorTable accelerator_table;
+
 // The English text of a shortcut part in the host's language: the key under which the host's strings
 // hold the part as a translation (Hash#index up to host version 13, whose Ruby has no Hash#key), or the
-// part itself.
+// part itself. Lives on the stack of rebuild, which also holds strings_ (pinned by the collector's scan of
+// the stack).
 class PartTranslator {
  public:
   explicit PartTranslator(VALUE strings)
@@ -65,6 +68,10 @@ void rebuild() {
 void rebuild_accelerator_table() noexcept {
   accelerator_table.clear();
   rescue_callback([]() { rebuild(); });
+}
+
+void clear_accelerator_table() noexcept {
+  accelerator_table.clear();
 }
 
 bool find_accelerator(bool control, bool alt, bool shift, std::int32_t virtual_key, std::uint64_t& command) {

@@ -12,8 +12,10 @@ namespace orven::host {
 // Replaces the table's content with the host's shortcuts (Sketchup.get_shortcuts, translated back to
 // English through the "@strings" of a new LanguageHandler) whose menu paths the menu bar captured at
 // set-up holds. Called from a window procedure, so nothing escapes: a Ruby error is reported and leaves
-// the table empty. (Detach empties the table.)
+// the table empty.
 void rebuild_accelerator_table() noexcept;
+// Empties the table (at detach).
+void clear_accelerator_table() noexcept;
 
 // The command of a key combination; false when the table has none.
 bool find_accelerator(bool control, bool alt, bool shift, std::int32_t virtual_key, std::uint64_t& command);

@@ -1,7 +1,7 @@
 // Attaching to the host's main window at set-up, and detaching when it is destroyed. Nothing attaches
 // again: after detach the module's functions stay defined and the getters answer with the last handles.
 #include "core/host_api_cache.hpp"
-#include "core/process_containers.hpp"
+#include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
 #include "host/keyboard_hooks.hpp"
@@ -64,7 +64,7 @@ void detach() {
   unsubclass_main_window();
   unsubclass_parts();
   remove_keyboard_hooks();
-  accelerator_table.clear();
+  clear_accelerator_table();
   mark_status_bar_visible();
 }
 

@@ -11,6 +11,7 @@
 #include "host/sketchup_module.hpp"
 #include "host/tray_titles.hpp"
 #include "host/trays.hpp"
+#include "host/window_sets.hpp"
 #include "system/window_search.hpp"
 
 namespace orven::host {

@@ -7,6 +7,7 @@
 
 #include "core/host_api_cache.hpp"
 #include "host/host_windows.hpp"
+#include "host/window_sets.hpp"
 #include "system/window_search.hpp"
 
 namespace orven::host {

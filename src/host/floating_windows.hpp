@@ -2,7 +2,7 @@
 // and relation for the running host version, and the sets of them, ordered by handle value.
 #pragma once
 
-#include "core/process_containers.hpp"
+#include "host/window_sets.hpp"
 #include "platform.hpp"
 
 namespace orven::host {

@@ -57,7 +57,9 @@ struct SketchupState {
   SavedProcedures saved;
   HHOOK keyboard_hook_low_level = nullptr;
   HHOOK keyboard_hook_thread = nullptr;
-  VALUE observers = Qnil;  // ObserverList: a registered global root from attach on
+  // ObserverList from attach on. Pinned: the field's address is registered with the collector. The
+  // observers themselves are never kept natively across calls: they are found again through the list.
+  VALUE observers = Qnil;
   std::uint32_t observer_count = 0;
   // Last transition of F1 and the two Windows keys, -1 = up.
   std::int16_t f1_state = -1;

@@ -1,8 +1,8 @@
 // The dialogs and toolbars that scripts exclude from listing, hiding, showing and closing.
 #pragma once
 
-#include "core/process_containers.hpp"
 #include "core/ruby.hpp"
+#include "host/window_sets.hpp"
 
 namespace orven::host {
 

@@ -2,11 +2,11 @@
 
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
-#include "core/process_containers.hpp"
 #include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
 #include "host/observers.hpp"
+#include "input/key_argument.hpp"
 
 namespace orven::host {
 
@@ -55,9 +55,9 @@ bool key_arguments(UINT vk, UINT scan, VALUE* arguments) {
   WCHAR text[kTextUnits] = {};
   GetKeyboardState(keys);
   int units = ToUnicode(vk, scan, keys, text, kTextUnits, to_unicode_flags);
-  auto name = key_name_by_code.find(static_cast<int>(vk));
+  const WString* name = input::key_names().name_of(static_cast<int>(vk));
   return rescue_callback([&]() {
-    arguments[0] = name != key_name_by_code.end() ? from_wide_string(name->second.c_str()) : INT2FIX(vk);
+    arguments[0] = name != nullptr ? from_wide_string(name->c_str()) : INT2FIX(vk);
     arguments[1] = INT2FIX(vk);
     arguments[2] = units > 0 ? from_wide_chars(text, units) : Qnil;
   });

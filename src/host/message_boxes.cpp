@@ -1,8 +1,9 @@
 // threaded_messagebox and the life of its request: made by the method, owned by the box's thread while
 // the box is up, queued for the interpreter's thread when it closes, and released by the Ruby thread that
-// ran the block. The message-box lock guards the block list, the queue of closed boxes and the detached
-// flag; nothing that can call Ruby code runs under it. The lock lives from attach to the process's end: a
-// box still up at detach must be able to learn, under it, that it has nobody to hand its answer to.
+// ran the block. The message-box lock guards the queue of closed boxes and the detached flag; nothing that
+// can call Ruby code runs under it. The lock lives from attach to the process's end: a box still up at
+// detach must be able to learn, under it, that it has nobody to hand its answer to. The block list is
+// touched by interpreter threads only, which the interpreter's own lock keeps apart.
 #include "host/message_boxes.hpp"
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
+#include "core/kept_objects.hpp"
 #include "host/host_windows.hpp"
 #include "host/sketchup_module.hpp"
 
@@ -25,13 +27,15 @@ struct MessageBoxRequest {
   WideBuffer title;
   UINT style = 0;
   int result = 0;
-  VALUE block = Qnil;  // kept alive by the block list, then by the Ruby thread that runs it
+  // Pinned by the block list until the block has run or detach has let it go; once the block's Ruby thread
+  // exists, that thread's own variable finds the block again.
+  VALUE block = Qnil;
 };
 
 struct MessageBoxState {
   CRITICAL_SECTION lock{};
   bool lock_created = false;
-  VALUE blocks = Qnil;  // a registered global root from attach on
+  KeptObjects blocks;  // the blocks of the boxes up or not yet answered, from attach on
   std::vector<MessageBoxRequest*> closed;
   bool detached = true;
   UINT wake_up = 0;
@@ -71,16 +75,28 @@ DWORD WINAPI message_box_thread(LPVOID parameter) {
   return 0;
 }
 
+// After detach the list is empty and there is nothing to forget.
 void forget_block(VALUE block) noexcept {
-  BoxLock lock;
-  if (!boxes.detached) rescue_callback([&]() { remove_from_array(boxes.blocks, block); }, [](VALUE) {});
+  rescue_callback([&]() { boxes.blocks.release(block); }, [](VALUE) {});
+}
+
+ID block_variable() {
+  static const ID id = rb_intern("__orven_message_box_block");
+  return id;
 }
 
 // The body of the Ruby thread of a closed box.
 VALUE run_block(void* parameter) {
   std::unique_ptr<MessageBoxRequest> request(static_cast<MessageBoxRequest*>(parameter));
   VALUE result = INT2FIX(request->result);
-  VALUE block = request->block;
+  // The thread's variable follows the block when the collector moves it. The request's copy is good only
+  // while the list pins it, which is all that is left when the variable could not be set.
+  VALUE block = rb_thread_local_aref(rb_thread_current(), block_variable());
+  if (NIL_P(block)) {
+    BoxLock lock;
+    if (boxes.detached) return Qnil;
+    block = request->block;
+  }
   rescue_callback([&]() { funcall(block, rb_intern("call"), result); });
   forget_block(block);
   RB_GC_GUARD(block);
@@ -88,19 +104,18 @@ VALUE run_block(void* parameter) {
 }
 
 void start(MessageBoxRequest* request) noexcept {
-  static ID block_id = rb_intern("__orven_message_box_block");
-  bool started = rescue_callback([&]() {
-    protect([&]() {
-      VALUE thread = rb_thread_create(run_block, request);
-      // The new thread cannot run before this thread lets it; from now on it keeps the block alive.
-      rb_thread_local_aset(thread, block_id, request->block);
-      return thread;
-    });
-  });
-  if (!started) {
+  const ID variable = block_variable();
+  VALUE thread = Qnil;
+  rescue_callback([&]() { thread = protect([&]() { return rb_thread_create(run_block, request); }); });
+  if (NIL_P(thread)) {
     forget_block(request->block);
     delete request;
+    return;
   }
+  // The thread owns the request now. It cannot run before this thread lets it; from then on its variable
+  // keeps the block alive.
+  rescue_callback([&]() { protect([&]() { return rb_thread_local_aset(thread, variable, request->block); }); });
+  RB_GC_GUARD(thread);
 }
 
 }  // namespace
@@ -109,10 +124,9 @@ void create_message_box_state() {
   if (!boxes.lock_created) {
     InitializeCriticalSection(&boxes.lock);
     boxes.lock_created = true;
-    rb_gc_register_address(&boxes.blocks);
   }
   boxes.wake_up = RegisterWindowMessageW(ORVEN_WIDE("ORVEN message box closed"));
-  boxes.blocks = protect([]() { return rb_ary_new(); });
+  boxes.blocks.create();
   BoxLock lock;
   boxes.detached = host_windows.main == nullptr;
 }
@@ -124,8 +138,8 @@ void clear_message_box_state() noexcept {
     BoxLock lock;
     boxes.detached = true;
     closed.swap(boxes.closed);
-    rb_ary_clear(boxes.blocks);
   }
+  boxes.blocks.clear();
   for (MessageBoxRequest* request : closed)
     delete request;
 }
@@ -162,8 +176,8 @@ VALUE threaded_messagebox(int argc, const VALUE* argv, VALUE) {
     BoxLock lock;
     // Without the main window (never attached, or detached) no answer could reach the block.
     if (boxes.detached) return Qnil;
-    protect([&]() { return rb_ary_push(boxes.blocks, block); });
   }
+  boxes.blocks.keep(block);
   HANDLE thread = CreateThread(nullptr, 0, message_box_thread, request.get(), CREATE_SUSPENDED, nullptr);
   if (thread == nullptr) {
     forget_block(block);

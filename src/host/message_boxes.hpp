@@ -7,7 +7,8 @@
 
 namespace orven::host {
 
-// At attach: the message-box lock, the block list (a registered global root) and the wake-up message.
+// At attach: the message-box lock, the block list (which pins the blocks of open boxes) and the wake-up
+// message.
 void create_message_box_state();
 // At detach: forgets the blocks and the closed boxes not started yet; a box that closes later only
 // releases its own request.

@@ -1,8 +1,9 @@
 #include "host/post_events.hpp"
 
+#include <map>
+
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
-#include "core/process_containers.hpp"
 #include "host/observers.hpp"
 
 namespace orven::host {
@@ -11,8 +12,13 @@ namespace {
 
 constexpr UINT kPostDelayMs = 10;
 
-// Timer id => Array of the waiting event's arguments: a registered root, and the arguments' only home, so
-// that the collector keeps them (and may move them) until their event is delivered.
+// Timer id => the callback of the event waiting on that timer: a static object, constructed empty when
+// the library is mapped. Native memory, so it holds no Ruby object: the arguments wait in the Hash below.
+std::map<UINT_PTR, ID> pending_posts;
+
+// Timer id => Array of the waiting event's arguments: found again through the Hash, whose address is
+// registered with the collector (which pins the Hash), and the arguments' only home, so that the collector
+// keeps them (and may move them) until their event is delivered.
 VALUE waiting_arguments = Qnil;
 
 VALUE timer_key(UINT_PTR id) {
@@ -23,7 +29,7 @@ void CALLBACK post_timer_procedure(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   auto found = pending_posts.find(id);
   if (found == pending_posts.end()) return;
-  ID callback = found->second.callback;
+  ID callback = found->second;
   pending_posts.erase(found);
   VALUE arguments = Qnil;
   rescue_callback(
@@ -49,7 +55,7 @@ void post_later(ID callback, int argc, const VALUE* argv) noexcept {
   });
   try {
     if (held) {
-      pending_posts[id] = PendingPost{callback, {}};
+      pending_posts[id] = callback;
       return;
     }
   } catch (...) {

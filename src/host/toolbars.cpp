@@ -7,6 +7,7 @@
 #include "host/floating_windows.hpp"
 #include "host/ignored_windows.hpp"
 #include "host/sketchup_module.hpp"
+#include "host/window_sets.hpp"
 #include "system/window_search.hpp"
 
 namespace orven::host::methods {

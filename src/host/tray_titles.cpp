@@ -4,12 +4,15 @@
 
 #include "core/bridge.hpp"
 #include "core/host_api_cache.hpp"
-#include "core/process_containers.hpp"
 #include "system/window_search.hpp"
 
 namespace orven::host {
 
 namespace {
+
+// The titles of the host's trays in its language (hosts before 16, whose trays are dialogs): a static
+// object, constructed empty when the library is mapped and filled at attach.
+std::vector<WString> tray_titles;
 
 const WCHAR* const kEnglishTitles[] = {
     ORVEN_WIDE("Model Info"), ORVEN_WIDE("Entity Info"), ORVEN_WIDE("Materials"),

@@ -10,6 +10,7 @@
 #include "host/floating_windows.hpp"
 #include "host/host_windows.hpp"
 #include "host/sketchup_module.hpp"
+#include "host/window_sets.hpp"
 
 namespace orven::host {
 

@@ -3,12 +3,16 @@
 #include <cstring>
 
 #include "core/bridge.hpp"
-#include "core/process_containers.hpp"
 
 namespace orven::input {
 
 namespace {
 
+// The key-name tables of the process: static objects, constructed empty when the library is mapped and
+// filled once by build_key_name_tables. The index over them is built right after.
+KeyNamesByCode key_name_by_code;
+KeyCodesByName key_code_by_name;
+KeyCodesByName key_code_by_alias;
 KeyNameIndex name_index;
 
 // A String whose bytes are its characters' UTF-8: valid UTF-8, or ASCII only in an ASCII-compatible

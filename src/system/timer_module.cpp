@@ -1,14 +1,31 @@
 #include "system/timer_module.hpp"
 
+#include <cstdint>
+#include <map>
+
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
-#include "core/process_containers.hpp"
+#include "core/kept_objects.hpp"
 
 namespace orven::system {
 
 namespace {
 
-VALUE procedures = Qnil;
+// A running ORVEN::Timer. Its serial number tells it from a later timer that Windows gave the same id.
+struct TimerRecord {
+  VALUE procedure;  // pinned: kept in `procedures` while the record exists
+  bool repeat;
+  std::uint32_t count;
+  std::uint32_t time;
+  std::uint64_t serial;
+};
+
+// The running timers by Windows timer id: a static object, constructed empty when the library is mapped.
+std::map<UINT_PTR, TimerRecord> timer_table;
+
+// The running timers' procedures: each record's procedure is kept here, and so pinned, while the
+// record exists.
+KeptObjects procedures;
 ID id_call;
 // Numbers the records, so that a one-shot timer's clean-up never takes a later timer's record.
 std::uint64_t last_serial = 0;
@@ -41,7 +58,7 @@ void CALLBACK run_timer(HWND hwnd, UINT, UINT_PTR id, DWORD time) noexcept {
   auto again = timer_table.find(id);
   if (again == timer_table.end() || again->second.serial != serial) return;  // the block stopped it
   timer_table.erase(again);
-  rescue_callback([&]() { remove_from_array(procedures, procedure); });
+  rescue_callback([&]() { procedures.release(procedure); });
 }
 
 // ORVEN::Timer.start(elapse, repeat) { |count, time| ... }: the timer's id, or nil when Windows refuses it.
@@ -51,15 +68,12 @@ VALUE start(VALUE, VALUE elapse, VALUE repeat) {
   if (!rb_block_given_p()) {
     raise_argument_error("Expected a block, a timer procedure, in addition to all the parameters!");
   }
-  // Held by the Array from before Windows can call the timer.
-  const VALUE procedure = protect([]() {
-    VALUE block = rb_block_proc();
-    rb_ary_push(procedures, block);
-    return block;
-  });
+  // Kept from before Windows can call the timer.
+  const VALUE procedure = protect([]() { return rb_block_proc(); });
+  procedures.keep(procedure);
   const UINT_PTR id = SetTimer(nullptr, 0, period, run_timer);
   if (id == 0) {
-    remove_from_array(procedures, procedure);
+    procedures.release(procedure);
     return Qnil;
   }
   TimerRecord record{procedure, repeats, 0, 0, ++last_serial};
@@ -69,7 +83,7 @@ VALUE start(VALUE, VALUE elapse, VALUE repeat) {
     // is gone): that record is finished with, and its procedure is held by the running call.
     const VALUE finished = entry->second.procedure;
     entry->second = record;
-    remove_from_array(procedures, finished);
+    procedures.release(finished);
   }
   return from_u64(id);
 }
@@ -81,17 +95,14 @@ VALUE stop(VALUE, VALUE id) {
   KillTimer(nullptr, entry->first);
   const VALUE procedure = entry->second.procedure;
   timer_table.erase(entry);
-  remove_from_array(procedures, procedure);
+  procedures.release(procedure);
   return Qtrue;
 }
 
 }  // namespace
 
 void create_timer_procedures() {
-  protect([]() {
-    rb_gc_register_address(&procedures);
-    procedures = rb_ary_new();
-  });
+  procedures.create();
 }
 
 void init_timer(VALUE root) {

@@ -25,7 +25,8 @@ constexpr std::uint32_t kMaxLimit = 1000;
 constexpr char kRule[] = "--------------------------------------------------";
 static_assert(sizeof kRule == 51, "the rule is 50 characters");
 
-// The record of one instance. `lines` is nil until `initialize` has run.
+// The record of one instance. `lines` is nil until `initialize` has run. Its Ruby objects are pinned by
+// mark_log (rb_gc_mark), the mark function of the instance that owns the record.
 struct NoteLog {
   VALUE lines = Qnil;   // Array of Strings, oldest first
   VALUE intro = Qnil;   // String shown above the lines

@@ -4,6 +4,7 @@ OrvenTest.boot(version: 17)
 # threaded_messagebox: the box runs on a thread of its own while the host goes on, and the button the
 # user presses reaches the block in a Ruby thread.
 class SketchupMessageBoxTest < Minitest::Test
+  include OrvenTest
   S = ORVEN::Sketchup
   IDOK = 1
   IDCANCEL = 2
@@ -36,6 +37,16 @@ class SketchupMessageBoxTest < Minitest::Test
     assert_empty got, "the method returns at once"
     answer("Orven box", "Save the model?", IDOK)
     assert_equal [IDOK, true], wait_for { got.empty? ? nil : got.pop }
+  end
+
+  # A plug-in's GC.compact while a box is up moves every object that can move, the block included.
+  def test_a_heap_compaction_while_the_box_is_up
+    got = Queue.new
+    S.threaded_messagebox("Orven compacted", "Compacted?") { |id| got << id }
+    box = wait_for { TestHost.find_message_box("Orven compacted") }
+    compact_heap
+    assert TestHost.press_button(box, IDOK)
+    assert_equal IDOK, wait_for { got.empty? ? nil : got.pop }
   end
 
   def test_style_and_owner

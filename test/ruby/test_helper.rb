@@ -4,6 +4,7 @@ require "minitest/autorun"
 require "test_host"
 require "rbconfig"
 require "open3"
+require_relative "support/heap_compaction"
 
 module OrvenTest
   LIBRARY = "orvenlib27_win64".freeze
@@ -38,6 +39,13 @@ module OrvenTest
   def self.run_ruby(code)
     output, status = Open3.capture2e(*ruby_command, "-e", code)
     [output, status.success?]
+  end
+
+  # Compacts the heap as a plug-in's GC.compact would, only more thoroughly (HeapCompaction); skips the
+  # test where the interpreter cannot compact.
+  def compact_heap
+    skip "this interpreter cannot compact its heap" unless HeapCompaction.available?
+    HeapCompaction.compact
   end
 
   # Runs the host's message loop 10 ms at a time until the block answers true; fails after `limit` ms.

@@ -122,6 +122,19 @@ class TimerTest < Minitest::Test
     assert_match(/timer_test\.rb:\d+/, lines[1])
   end
 
+  # A plug-in's GC.compact (or GC.auto_compact) while timers run moves every object that can move: the
+  # blocks must still be there when the timers fire.
+  def test_blocks_survive_a_heap_compaction
+    ticks = []
+    once = []
+    start(10, true) { |count| ticks << count }
+    start(10, false) { |count| once << count }
+    compact_heap
+    pump_until { ticks.size >= 2 && once.any? }
+    assert_equal [1, 2], ticks.first(2)
+    assert_equal [1], once
+  end
+
   # The blocks are held by nothing but the library once start has returned.
   def test_procedures_stay_alive_under_gc_stress
     log = []
