@@ -8,7 +8,10 @@ require "timeout"
 class SketchupThreadsTest < Minitest::Test
   S = ORVEN::Sketchup
   W = ORVEN::Window
+  K = ORVEN::Keyboard
   WM_USER = 0x0400
+  VK_F24 = 0x87
+  KEYEVENTF_KEYUP = 2
   WS_CHILD = 0x40000000
 
   def main
@@ -64,13 +67,16 @@ class SketchupThreadsTest < Minitest::Test
     W.set_rect(top, x, y, x + right - left, y + bottom - top_edge, false)
   end
 
+  # The key input waits for the library's low-level keyboard hook, which runs on the host's thread.
   def test_the_main_thread_runs_on_while_a_thread_waits_for_the_host
-    thread = Thread.new { W.get_caption(main) }
+    thread = Thread.new do
+      [W.get_caption(main), K.send_keyboard_input(VK_F24, 0, 0, 0), K.send_keyboard_input(VK_F24, 0, KEYEVENTF_KEYUP, 0)]
+    end
     started = now
     assert_nil thread.join(0.3), "the host's loop has not run yet"
     assert_operator now - started, :<, 2, "join returns on time"
     assert_equal 55, (1..10).sum, "the main thread runs Ruby meanwhile"
-    assert_equal S.get_caption, finish(thread)
+    assert_equal [S.get_caption, 1, 1], finish(thread)
   end
 
   def test_a_waiting_thread_can_be_killed_and_raised_in
