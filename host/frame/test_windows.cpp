@@ -71,7 +71,8 @@ std::mutex unresponsive_lock;
 std::map<HWND, std::shared_ptr<UnresponsiveWindow>> unresponsive_windows;
 
 DWORD WINAPI unresponsive_thread(LPVOID parameter) {
-  std::unique_ptr<std::shared_ptr<UnresponsiveWindow>> owned(static_cast<std::shared_ptr<UnresponsiveWindow>*>(parameter));
+  std::unique_ptr<std::shared_ptr<UnresponsiveWindow>> owned(
+      static_cast<std::shared_ptr<UnresponsiveWindow>*>(parameter));
   UnresponsiveWindow& u = **owned;
   u.window = CreateWindowExW(0, kClassName, u.caption.c_str(), WS_POPUP, 0, 0, 100, 50, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);

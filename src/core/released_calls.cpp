@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/bridge.hpp"
+// After ruby.h, which Ruby 2.7's thread.h does not include itself.
 #include <ruby/thread.h>
 
 namespace orven {
@@ -47,9 +48,13 @@ void run_sent_messages() {
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
 }
 
-// Deliveries that a helper waits for: a window procedure runs only those (see run_delivered_call).
-std::mutex deliveries_lock;
-std::set<Delivery*> awaited_deliveries;
+// Deliveries that a helper waits for: a window procedure runs only those (see run_delivered_call). Never
+// destroyed: a helper may still finish while the process ends.
+struct AwaitedDeliveries {
+  std::mutex lock;
+  std::set<Delivery*> deliveries;
+};
+AwaitedDeliveries& awaited = *new AwaitedDeliveries;
 
 UINT delivered_call_message() {
   static const UINT message = RegisterWindowMessageW(ORVEN_WIDE("ORVEN call on the window's thread"));
@@ -58,8 +63,8 @@ UINT delivered_call_message() {
 
 bool take_awaited(Delivery* delivery) noexcept {
   try {
-    std::lock_guard<std::mutex> lock(deliveries_lock);
-    return awaited_deliveries.erase(delivery) != 0;
+    std::lock_guard<std::mutex> lock(awaited.lock);
+    return awaited.deliveries.erase(delivery) != 0;
   } catch (...) {
     return false;
   }
@@ -112,8 +117,8 @@ bool deliver(HWND window, Delivery& delivery) {
   UINT message = delivered_call_message();
   if (message == 0) return false;
   {
-    std::lock_guard<std::mutex> lock(deliveries_lock);
-    awaited_deliveries.insert(&delivery);
+    std::lock_guard<std::mutex> lock(awaited.lock);
+    awaited.deliveries.insert(&delivery);
   }
   SendMessageW(window, message, 0, reinterpret_cast<LPARAM>(&delivery));
   take_awaited(&delivery);  // still there when the procedure did not run it

@@ -31,9 +31,10 @@ VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
   bool all_descendants = argc >= 3 && to_bool(argv[2]);
   TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
   if (!is_host_window(parent)) return Qnil;
-  return from_handle_or_nil(system::first_match(system::child_windows(parent), match, [parent, all_descendants](HWND hwnd) {
-    return is_host_window(hwnd) && (all_descendants || GetAncestor(hwnd, GA_PARENT) == parent);
-  }));
+  return from_handle_or_nil(
+      system::first_match(system::child_windows(parent), match, [parent, all_descendants](HWND hwnd) {
+        return is_host_window(hwnd) && (all_descendants || GetAncestor(hwnd, GA_PARENT) == parent);
+      }));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ VALUE refresh(VALUE) {
 }
 
 VALUE close(VALUE) {
-  return from_bool(on_host_thread([]() { return SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0; }));
+  return from_bool(
+      on_host_thread([]() { return SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0; }));
 }
 
 // In ascending order of the handles' values, each once.

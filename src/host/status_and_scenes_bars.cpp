@@ -31,7 +31,8 @@ VALUE show_status_bar(int argc, const VALUE* argv, VALUE) {
     HWND bar = host_windows.status_bar;
     if (visible(bar) == wanted) return false;
     LONG_PTR style = GetWindowLongPtrW(bar, GWL_STYLE);
-    SetWindowLongPtrW(bar, GWL_STYLE, wanted ? style | WS_VISIBLE : style & ~static_cast<LONG_PTR>(WS_VISIBLE));
+    SetWindowLongPtrW(bar, GWL_STYLE,
+                      wanted ? style | WS_VISIBLE : style & ~static_cast<LONG_PTR>(WS_VISIBLE));
     if (refresh) refresh_layout();
     return true;
   }));

@@ -56,7 +56,9 @@ VALUE set_rect(int argc, const VALUE* argv, VALUE) {
   UINT flags = place_flags(argc, argv, 5, 0);
   int width = saturate_i32(std::int64_t{right} - left);
   int height = saturate_i32(std::int64_t{bottom} - top);
-  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, left, top, width, height, flags); }) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() {
+                     return SetWindowPos(hwnd, HWND_TOP, left, top, width, height, flags);
+                   }) == TRUE);
 }
 
 VALUE get_client_rect(VALUE, VALUE h) {
@@ -89,7 +91,9 @@ VALUE set_pos(VALUE, VALUE h, VALUE insert_after, VALUE x, VALUE y, VALUE width,
   int cx = to_i32(width);
   int cy = to_i32(height);
   UINT position_flags = to_u32(flags);
-  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, after, left, top, cx, cy, position_flags); }) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() {
+                     return SetWindowPos(hwnd, after, left, top, cx, cy, position_flags);
+                   }) == TRUE);
 }
 
 // move(h, x, y, width, height, repaint = true)
@@ -116,7 +120,8 @@ VALUE set_origin(int argc, const VALUE* argv, VALUE) {
   int x = to_i32(argv[1]);
   int y = to_i32(argv[2]);
   UINT flags = place_flags(argc, argv, 3, SWP_NOSIZE);
-  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, x, y, 0, 0, flags); }) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, x, y, 0, 0, flags); }) ==
+                   TRUE);
 }
 
 VALUE get_size(VALUE, VALUE h) {
@@ -132,7 +137,8 @@ VALUE set_size(int argc, const VALUE* argv, VALUE) {
   int cx = to_i32(argv[1]);
   int cy = to_i32(argv[2]);
   UINT flags = place_flags(argc, argv, 3, SWP_NOMOVE);
-  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, 0, 0, cx, cy, flags); }) == TRUE);
+  return from_bool(
+      call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, 0, 0, cx, cy, flags); }) == TRUE);
 }
 
 VALUE is_resizeable(VALUE, VALUE h) {
@@ -149,8 +155,9 @@ VALUE set_resizeable(int argc, const VALUE* argv, VALUE) {
   if (((style & WS_THICKFRAME) != 0) == state) return Qfalse;
   return from_bool(call_for_window(hwnd, [=]() {
                      LockWindowUpdate(hwnd);
-                     SetWindowLongPtrW(hwnd, GWL_STYLE,
-                                       state ? style | WS_THICKFRAME : style & ~static_cast<LONG_PTR>(WS_THICKFRAME));
+                     SetWindowLongPtrW(
+                         hwnd, GWL_STYLE,
+                         state ? style | WS_THICKFRAME : style & ~static_cast<LONG_PTR>(WS_THICKFRAME));
                      LockWindowUpdate(nullptr);
                      return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
                    }) == TRUE);

@@ -39,7 +39,8 @@ VALUE get_menu(VALUE, VALUE h) {
 VALUE set_menu(VALUE, VALUE h, VALUE menu) {
   HWND hwnd = to_window(h);
   HMENU menu_handle = to_menu(menu);
-  return from_bool(call_for_window(hwnd, [hwnd, menu_handle]() { return SetMenu(hwnd, menu_handle); }) == TRUE);
+  return from_bool(call_for_window(hwnd, [hwnd, menu_handle]() { return SetMenu(hwnd, menu_handle); }) ==
+                   TRUE);
 }
 
 VALUE get_module_handle(VALUE, VALUE h) {

@@ -39,7 +39,8 @@ BOOL peek(VALUE h, VALUE min, VALUE max, VALUE remove, MSG& msg) {
 // interpreter's lock when the window belongs to another thread).
 VALUE send_message(VALUE, VALUE h, VALUE message, VALUE wparam, VALUE lparam) {
   Message m = to_message(h, message, wparam, lparam);
-  return from_i64(call_for_window(m.hwnd, [m]() { return SendMessageW(m.hwnd, m.message, m.wparam, m.lparam); }));
+  return from_i64(
+      call_for_window(m.hwnd, [m]() { return SendMessageW(m.hwnd, m.message, m.wparam, m.lparam); }));
 }
 
 VALUE post_message(VALUE, VALUE h, VALUE message, VALUE wparam, VALUE lparam) {

@@ -38,7 +38,8 @@ bool text_matches(HWND hwnd, const TextMatch& match);
 template <typename Accepts>
 HWND first_match(std::vector<HWND> windows, const TextMatch& match, Accepts accepts) {
   bool waits = match.kind == WindowText::caption &&
-               std::any_of(windows.begin(), windows.end(), [&](HWND hwnd) { return accepts(hwnd) && caption_waits(hwnd); });
+               std::any_of(windows.begin(), windows.end(),
+                           [&](HWND hwnd) { return accepts(hwnd) && caption_waits(hwnd); });
   auto search = [windows = std::move(windows), text = WString(match.text), match, accepts]() {
     TextMatch own = match;
     own.text = text.c_str();

@@ -76,6 +76,7 @@ class SketchupThreadsTest < Minitest::Test
     assert_nil thread.join(0.3), "the host's loop has not run yet"
     assert_operator now - started, :<, 2, "join returns on time"
     assert_equal 55, (1..10).sum, "the main thread runs Ruby meanwhile"
+    GC.compact if GC.respond_to?(:compact)
     assert_equal [S.get_caption, 1, 1], finish(thread)
   end
 

@@ -220,7 +220,8 @@ LRESULT WINAPI SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT WINAPI SendMessageTimeoutW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, UINT fuFlags,
                                    UINT uTimeout, PDWORD_PTR lpdwResult) {
-  if (hWnd != HWND_BROADCAST) return send_with_timeout(hWnd, Msg, wParam, lParam, fuFlags, uTimeout, lpdwResult);
+  if (hWnd != HWND_BROADCAST)
+    return send_with_timeout(hWnd, Msg, wParam, lParam, fuFlags, uTimeout, lpdwResult);
   // Each window gets the whole timeout; the result of a broadcast is not one window's.
   for (HWND hwnd : top_level_windows())
     send_with_timeout(hwnd, Msg, wParam, lParam, fuFlags, uTimeout, nullptr);

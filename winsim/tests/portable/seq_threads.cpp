@@ -140,13 +140,15 @@ Mismatches check_send_with_timeout() {
   });
   r.clear();
   DWORD_PTR answer = 0;
-  expect(out, SendMessageTimeoutW(own, WM_USER + 5, 1, 2, SMTO_ABORTIFHUNG, 10, &answer) != 0 && answer == 0x77,
+  expect(out,
+         SendMessageTimeoutW(own, WM_USER + 5, 1, 2, SMTO_ABORTIFHUNG, 10, &answer) != 0 && answer == 0x77,
          "a window of the calling thread answers at once");
   append(out, r.compare("sent with a timeout to the calling thread's window",
                         {{"own", WM_USER + 5, sent | wparam | lparam, 1, 2}}));
   SetLastError(0);
-  expect(out, SendMessageTimeoutW(r.dead_window(), WM_USER, 0, 0, SMTO_NORMAL, 10, &answer) == 0 &&
-                  GetLastError() == ERROR_INVALID_WINDOW_HANDLE,
+  expect(out,
+         SendMessageTimeoutW(r.dead_window(), WM_USER, 0, 0, SMTO_NORMAL, 10, &answer) == 0 &&
+             GetLastError() == ERROR_INVALID_WINDOW_HANDLE,
          "a destroyed window fails with ERROR_INVALID_WINDOW_HANDLE");
 
   StalledWindow stalled;
@@ -157,7 +159,8 @@ Mismatches check_send_with_timeout() {
   long long waited = ms_since(start);
   expect(out, sent_ok == 0 && GetLastError() == ERROR_TIMEOUT,
          "a thread that does not read its messages: 0 and ERROR_TIMEOUT");
-  expect(out, waited >= 150 && waited < 4000, "the sender waited about the timeout: " + std::to_string(waited) + " ms");
+  expect(out, waited >= 150 && waited < 4000,
+         "the sender waited about the timeout: " + std::to_string(waited) + " ms");
 
   let_time_pass(5500);
   expect(out, IsHungAppWindow(stalled.window()) != 0, "5 s without reading its queue: hung");
@@ -190,7 +193,8 @@ Mismatches check_message_wait() {
   setter.join();
   expect(out, MsgWaitForMultipleObjectsEx(1, &automatic, 0, QS_SENDMESSAGE, 0) == WAIT_TIMEOUT,
          "the wait reset the auto-reset event");
-  expect(out, WaitForSingleObject(manual, 0) == WAIT_OBJECT_0 && WaitForSingleObject(manual, 0) == WAIT_OBJECT_0,
+  expect(out,
+         WaitForSingleObject(manual, 0) == WAIT_OBJECT_0 && WaitForSingleObject(manual, 0) == WAIT_OBJECT_0,
          "a manual-reset event stays set");
   ResetEvent(manual);
   expect(out, WaitForSingleObject(manual, 0) == WAIT_TIMEOUT, "ResetEvent");
@@ -204,7 +208,8 @@ Mismatches check_message_wait() {
   expect(out, !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE),
          "PeekMessageW for sent messages returns none");
   sender.join();
-  append(out, r.compare("PeekMessageW ran the sent message", {{"main", WM_USER + 8, sent | wparam | lparam, 3, 4}}));
+  append(out, r.compare("PeekMessageW ran the sent message",
+                        {{"main", WM_USER + 8, sent | wparam | lparam, 3, 4}}));
   CloseHandle(automatic);
   CloseHandle(manual);
   return out;
