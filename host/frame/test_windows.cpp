@@ -1,7 +1,12 @@
 #include "test_windows.hpp"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include "core/bridge.hpp"
 #include "message_log.hpp"
+#include "pump.hpp"
 #include "sim_controls.hpp"
 
 namespace host {
@@ -46,6 +51,83 @@ VALUE create_window(int argc, const VALUE* argv, VALUE) {
   return orven::from_handle_or_nil(window);
 }
 
+// A window whose thread does not read its messages until it is let go, as a hung program's window is to
+// the other threads: a message sent to it waits, and after 5 s of the tick clock it looks hung. Let go, its
+// thread reads what waits for it, destroys the window and ends.
+struct UnresponsiveWindow {
+  std::basic_string<WCHAR> caption;
+  HWND window = nullptr;
+  HANDLE created = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE let_go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ~UnresponsiveWindow() {
+    CloseHandle(created);
+    CloseHandle(let_go);
+    CloseHandle(ended);
+  }
+};
+
+std::mutex unresponsive_lock;
+std::map<HWND, std::shared_ptr<UnresponsiveWindow>> unresponsive_windows;
+
+DWORD WINAPI unresponsive_thread(LPVOID parameter) {
+  std::unique_ptr<std::shared_ptr<UnresponsiveWindow>> owned(
+      static_cast<std::shared_ptr<UnresponsiveWindow>*>(parameter));
+  UnresponsiveWindow& u = **owned;
+  u.window = CreateWindowExW(0, kClassName, u.caption.c_str(), WS_POPUP, 0, 0, 100, 50, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  SetEvent(u.created);
+  if (u.window != nullptr) {
+    WaitForSingleObject(u.let_go, INFINITE);
+    host::dispatch_waiting_messages();
+    DestroyWindow(u.window);
+  }
+  SetEvent(u.ended);
+  return 0;
+}
+
+// Waits for `event`, running the messages other threads send to this one meanwhile.
+void wait_running_sent_messages(HANDLE event) {
+  while (MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+// TestHost.unresponsive_window(caption = ""): such a window (hidden, class "TestHostWindow"), or nil.
+VALUE unresponsive_window(int argc, const VALUE* argv, VALUE) {
+  orven::check_argc(argc, 0, 1);
+  auto u = std::make_shared<UnresponsiveWindow>();
+  if (argc == 1) u->caption = orven::to_wide_string(argv[0]).get();
+  auto parameter = std::make_unique<std::shared_ptr<UnresponsiveWindow>>(u);
+  HANDLE thread = CreateThread(nullptr, 0, unresponsive_thread, parameter.get(), 0, nullptr);
+  if (thread == nullptr) return Qnil;
+  parameter.release();
+  CloseHandle(thread);
+  WaitForSingleObject(u->created, INFINITE);
+  if (u->window == nullptr) return Qnil;
+  std::lock_guard<std::mutex> lock(unresponsive_lock);
+  unresponsive_windows[u->window] = u;
+  return orven::from_handle(u->window);
+}
+
+// TestHost.release_unresponsive_window(window): lets its thread go and waits until it has ended; false for a
+// window that is no such window.
+VALUE release_unresponsive_window(VALUE, VALUE window) {
+  HWND hwnd = reinterpret_cast<HWND>(orven::to_handle(window));
+  std::shared_ptr<UnresponsiveWindow> u;
+  {
+    std::lock_guard<std::mutex> lock(unresponsive_lock);
+    auto found = unresponsive_windows.find(hwnd);
+    if (found == unresponsive_windows.end()) return Qfalse;
+    u = found->second;
+    unresponsive_windows.erase(found);
+  }
+  SetEvent(u->let_go);
+  wait_running_sent_messages(u->ended);
+  return Qtrue;
+}
+
 // The colour of a solid brush as [red, green, blue], or nil for a handle that is no brush.
 VALUE brush_color(VALUE, VALUE brush) {
   LOGBRUSH info{};
@@ -87,6 +169,8 @@ VALUE forget_fills(VALUE) {
 void init_test_windows(VALUE test_host) {
   register_test_class();
   orven::define_module_function<create_window>(test_host, "create_window");
+  orven::define_module_function<unresponsive_window>(test_host, "unresponsive_window");
+  orven::define_module_function<release_unresponsive_window>(test_host, "release_unresponsive_window");
   orven::define_module_function<brush_color>(test_host, "brush_color");
   orven::define_module_function<list_fills>(test_host, "fills");
   orven::define_module_function<forget_fills>(test_host, "clear_fills");

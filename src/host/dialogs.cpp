@@ -95,23 +95,27 @@ namespace methods {
 
 VALUE show_dialogs(VALUE, VALUE state) {
   bool shown = to_bool(state);
-  std::uint32_t count = shown ? show_hidden_dialogs() : hide_dialogs();
-  return from_u32(count + show_all_trays(shown));
+  return from_u32(on_host_thread([shown]() {
+    std::uint32_t count = shown ? show_hidden_dialogs() : hide_dialogs();
+    return count + show_all_trays(shown);
+  }));
 }
 
 VALUE close_dialogs(VALUE) {
-  std::uint32_t count = 0;
-  WindowSet hidden = std::exchange(hidden_dialogs, {});
-  for (HWND dialog : hidden) {
-    if (IsWindow(dialog) != TRUE || ignored_dialogs.count(dialog) != 0) continue;
-    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ++count;
-  }
-  for (HWND dialog : find_dialogs(Shown::visible)) {
-    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ++count;
-  }
-  return from_u32(count + close_all_trays());
+  return from_u32(on_host_thread([]() {
+    std::uint32_t count = 0;
+    WindowSet hidden = std::exchange(hidden_dialogs, {});
+    for (HWND dialog : hidden) {
+      if (IsWindow(dialog) != TRUE || ignored_dialogs.count(dialog) != 0) continue;
+      PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      ++count;
+    }
+    for (HWND dialog : find_dialogs(Shown::visible)) {
+      PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      ++count;
+    }
+    return count + close_all_trays();
+  }));
 }
 
 VALUE include_dialog(VALUE, VALUE handle) {
@@ -123,25 +127,29 @@ VALUE ignore_dialog(VALUE, VALUE handle) {
 }
 
 VALUE get_dialogs(VALUE) {
-  WindowSet list = find_dialogs(Shown::any);
-  add_representatives(list, find_floating_trays(Shown::any));
-  add_representatives(list, find_docked_trays(Shown::any));
-  return system::handle_list(list);
+  return system::handle_list(on_host_thread([]() {
+    WindowSet list = find_dialogs(Shown::any);
+    add_representatives(list, find_floating_trays(Shown::any));
+    add_representatives(list, find_docked_trays(Shown::any));
+    return list;
+  }));
 }
 
 VALUE get_active_dialogs(VALUE) {
-  WindowSet list = visible_dialogs();
-  for (HWND dialog : hidden_dialogs) {
-    if (IsWindow(dialog) == TRUE && ignored_dialogs.count(dialog) == 0) list.insert(dialog);
-  }
-  for (HWND tray : hidden_trays) {
-    if (IsWindow(tray) != 0) list.insert(tray_representative(tray));
-  }
-  return system::handle_list(list);
+  return system::handle_list(on_host_thread([]() {
+    WindowSet list = visible_dialogs();
+    for (HWND dialog : hidden_dialogs) {
+      if (IsWindow(dialog) == TRUE && ignored_dialogs.count(dialog) == 0) list.insert(dialog);
+    }
+    for (HWND tray : hidden_trays) {
+      if (IsWindow(tray) != 0) list.insert(tray_representative(tray));
+    }
+    return list;
+  }));
 }
 
 VALUE get_visible_dialogs(VALUE) {
-  return system::handle_list(visible_dialogs());
+  return system::handle_list(on_host_thread(visible_dialogs));
 }
 
 }  // namespace methods

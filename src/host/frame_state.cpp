@@ -24,14 +24,16 @@ bool iconic() {
 }  // namespace
 
 VALUE maximize(VALUE) {
-  HWND main = host_windows.main;
-  if (has_caption(main)) {
-    if (zoomed()) return Qfalse;
-    ShowWindow(main, SW_SHOWMAXIMIZED);
-  } else {
-    apply_full_screen(false, kRestoreMaximized, kNearestMonitor);
-  }
-  return Qtrue;
+  return from_bool(on_host_thread([]() {
+    HWND main = host_windows.main;
+    if (has_caption(main)) {
+      if (zoomed()) return false;
+      ShowWindow(main, SW_SHOWMAXIMIZED);
+    } else {
+      apply_full_screen(false, kRestoreMaximized, kNearestMonitor);
+    }
+    return true;
+  }));
 }
 
 VALUE is_maximized(VALUE) {
@@ -39,9 +41,11 @@ VALUE is_maximized(VALUE) {
 }
 
 VALUE minimize(VALUE) {
-  if (iconic()) return Qfalse;
-  ShowWindow(host_windows.main, SW_MINIMIZE);
-  return Qtrue;
+  return from_bool(on_host_thread([]() {
+    if (iconic()) return false;
+    ShowWindow(host_windows.main, SW_MINIMIZE);
+    return true;
+  }));
 }
 
 VALUE is_minimized(VALUE) {
@@ -50,14 +54,16 @@ VALUE is_minimized(VALUE) {
 
 // A minimized window stays minimized.
 VALUE restore(VALUE) {
-  HWND main = host_windows.main;
-  if (iconic()) return Qfalse;
-  if (has_caption(main)) {
-    ShowWindow(main, SW_RESTORE);
-  } else {
-    apply_full_screen(false, kRestoreNormal, kNearestMonitor);
-  }
-  return Qtrue;
+  return from_bool(on_host_thread([]() {
+    HWND main = host_windows.main;
+    if (iconic()) return false;
+    if (has_caption(main)) {
+      ShowWindow(main, SW_RESTORE);
+    } else {
+      apply_full_screen(false, kRestoreNormal, kNearestMonitor);
+    }
+    return true;
+  }));
 }
 
 VALUE is_restored(VALUE) {
@@ -66,7 +72,7 @@ VALUE is_restored(VALUE) {
 
 // Also ORVEN::Sketchup.activate.
 VALUE bring_to_top(VALUE) {
-  return from_bool(BringWindowToTop(host_windows.main) == TRUE);
+  return from_bool(on_host_thread([]() { return BringWindowToTop(host_windows.main) == TRUE; }));
 }
 
 }  // namespace orven::host::methods

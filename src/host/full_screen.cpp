@@ -114,7 +114,7 @@ VALUE switch_full_screen(int argc, const VALUE* argv, VALUE) {
   bool enter = to_bool(argv[0]);
   std::int32_t restore_mode = argc > 1 ? to_i32(argv[1]) : 2;
   std::int32_t screen_mode = argc > 2 ? to_i32(argv[2]) : 1;
-  return from_bool(apply_full_screen(enter, restore_mode, screen_mode));
+  return from_bool(on_host_thread([=]() { return apply_full_screen(enter, restore_mode, screen_mode); }));
 }
 
 VALUE is_full_screen(VALUE) {

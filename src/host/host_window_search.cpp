@@ -20,10 +20,7 @@ VALUE find_top_level(int argc, const VALUE* argv, WindowText kind) {
   check_argc(argc, 1, 3);
   WideBuffer text = to_wide_string(argv[0]);
   TextMatch match{text.get(), kind, argc < 2 || to_bool(argv[1]), argc < 3 || to_bool(argv[2])};
-  for (HWND hwnd : system::top_level_windows()) {
-    if (is_host_window(hwnd) && system::text_matches(hwnd, match)) return from_handle(hwnd);
-  }
-  return Qnil;
+  return from_handle_or_nil(system::first_match(system::top_level_windows(), match, is_host_window));
 }
 
 // find_child_window_by_*(parent, text, all_descendants = false, full_match = true, case_sensitive = true)
@@ -34,12 +31,10 @@ VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
   bool all_descendants = argc >= 3 && to_bool(argv[2]);
   TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
   if (!is_host_window(parent)) return Qnil;
-  for (HWND hwnd : system::child_windows(parent)) {
-    if (!is_host_window(hwnd)) continue;
-    if (!all_descendants && GetAncestor(hwnd, GA_PARENT) != parent) continue;
-    if (system::text_matches(hwnd, match)) return from_handle(hwnd);
-  }
-  return Qnil;
+  return from_handle_or_nil(
+      system::first_match(system::child_windows(parent), match, [parent, all_descendants](HWND hwnd) {
+        return is_host_window(hwnd) && (all_descendants || GetAncestor(hwnd, GA_PARENT) == parent);
+      }));
 }
 
 }  // namespace

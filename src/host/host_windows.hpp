@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/released_calls.hpp"
 #include "core/ruby.hpp"
 #include "platform.hpp"
 
@@ -101,6 +102,14 @@ bool is_host_window(HWND window);
 // that starts from an inverted rectangle gets their bounding box).
 bool has_visible_grandchild(HWND window);
 void widen_to_visible_grandchildren(HWND window, RECT& extent);
+
+// Runs `call` on the host's user-interface thread, where the window procedures that share this state run:
+// directly when called there, otherwise through the main window's procedure while the calling Ruby thread
+// waits without the interpreter's lock (call_on_window_thread). Native code only, owning what it uses.
+template <typename F>
+auto on_host_thread(F call) {
+  return call_on_window_thread(host_windows.main, std::move(call));
+}
 
 // Makes the host lay out its bars and view again (layout.cpp): the main window gets WM_SIZE 0, 0 while
 // its input is disabled, then is repainted with its frame and children. True when WM_SIZE answered 0.

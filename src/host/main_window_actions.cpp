@@ -47,15 +47,18 @@ VALUE get_caption(VALUE) {
 
 VALUE set_caption(VALUE, VALUE text) {
   WideBuffer caption = to_wide_string(text);
-  return from_bool(SetWindowTextW(host_windows.main, caption.get()) == TRUE);
+  return from_bool(on_host_thread([caption = WString(caption.get())]() {
+    return SetWindowTextW(host_windows.main, caption.c_str()) == TRUE;
+  }));
 }
 
 VALUE refresh(VALUE) {
-  return from_bool(refresh_layout());
+  return from_bool(on_host_thread(refresh_layout));
 }
 
 VALUE close(VALUE) {
-  return from_bool(SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0);
+  return from_bool(
+      on_host_thread([]() { return SendMessageW(host_windows.main, WM_SYSCOMMAND, SC_CLOSE, 0) == 0; }));
 }
 
 // In ascending order of the handles' values, each once.

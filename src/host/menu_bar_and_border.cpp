@@ -25,8 +25,10 @@ bool viewport_border_set(HWND viewport) {
 // The captured menu bar is never destroyed here: putting it back reuses its handle.
 VALUE set_menu_bar(VALUE, VALUE state) {
   bool wanted = to_bool(state);
-  if (menu_bar_set() == wanted) return Qfalse;
-  return from_bool(SetMenu(host_windows.main, wanted ? host_windows.menu_bar : nullptr) == TRUE);
+  return from_bool(on_host_thread([wanted]() {
+    if (menu_bar_set() == wanted) return false;
+    return SetMenu(host_windows.main, wanted ? host_windows.menu_bar : nullptr) == TRUE;
+  }));
 }
 
 VALUE is_menu_bar_set(VALUE) {
@@ -35,13 +37,15 @@ VALUE is_menu_bar_set(VALUE) {
 
 VALUE set_viewport_border(VALUE, VALUE state) {
   bool wanted = to_bool(state);
-  HWND viewport = refresh_viewport();
-  if (viewport_border_set(viewport) == wanted) return Qfalse;
-  LockWindowUpdate(viewport);
-  SetWindowLongPtrW(viewport, GWL_EXSTYLE, wanted ? WS_EX_CLIENTEDGE : 0);
-  LockWindowUpdate(nullptr);
-  SetWindowPos(viewport, nullptr, 0, 0, 0, 0, kFrameChanged);
-  return Qtrue;
+  return from_bool(on_host_thread([wanted]() {
+    HWND viewport = refresh_viewport();
+    if (viewport_border_set(viewport) == wanted) return false;
+    LockWindowUpdate(viewport);
+    SetWindowLongPtrW(viewport, GWL_EXSTYLE, wanted ? WS_EX_CLIENTEDGE : 0);
+    LockWindowUpdate(nullptr);
+    SetWindowPos(viewport, nullptr, 0, 0, 0, 0, kFrameChanged);
+    return true;
+  }));
 }
 
 VALUE is_viewport_border_set(VALUE) {

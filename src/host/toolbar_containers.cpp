@@ -136,14 +136,16 @@ VALUE show_toolbar_container(int argc, const VALUE* argv, VALUE) {
   std::int32_t bar = std::clamp(to_i32(argv[0]), 1, kAllContainers);
   bool shown = to_bool(argv[1]);
   bool refresh = argc < 3 || to_bool(argv[2]);
-  if (bar < kFilledContainers) return from_bool(set_container_visible(bar - 1, shown, refresh));
-  bool changed = false;
-  for (int i = 0; i < kContainerCount; ++i) {
-    if (bar == kFilledContainers && !filled(i)) continue;
-    changed = set_container_visible(i, shown, false) || changed;
-  }
-  if (refresh) refresh_layout();
-  return from_bool(changed);
+  return from_bool(on_host_thread([=]() {
+    if (bar < kFilledContainers) return set_container_visible(bar - 1, shown, refresh);
+    bool changed = false;
+    for (int i = 0; i < kContainerCount; ++i) {
+      if (bar == kFilledContainers && !filled(i)) continue;
+      changed = set_container_visible(i, shown, false) || changed;
+    }
+    if (refresh) refresh_layout();
+    return changed;
+  }));
 }
 
 VALUE is_toolbar_container_visible(VALUE, VALUE bar) {

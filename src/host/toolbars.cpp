@@ -5,6 +5,7 @@
 
 #include "core/bridge.hpp"
 #include "host/floating_windows.hpp"
+#include "host/host_windows.hpp"
 #include "host/ignored_windows.hpp"
 #include "host/sketchup_module.hpp"
 #include "host/window_sets.hpp"
@@ -18,28 +19,28 @@ bool is_remembered(HWND toolbar) {
   return IsWindow(toolbar) == TRUE && ignored_toolbars.count(toolbar) == 0;
 }
 
-}  // namespace
-
-VALUE show_toolbars(VALUE, VALUE state) {
+std::uint32_t show_hidden_toolbars() {
   std::uint32_t count = 0;
-  if (to_bool(state)) {
-    WindowSet hidden = std::exchange(hidden_toolbars, {});
-    for (HWND toolbar : hidden) {
-      if (!is_remembered(toolbar)) continue;
-      ShowWindow(toolbar, SW_SHOWNA);
-      ++count;
-    }
-  } else {
-    for (HWND toolbar : find_toolbars(Shown::visible)) {
-      hidden_toolbars.insert(toolbar);
-      ShowWindow(toolbar, SW_HIDE);
-      ++count;
-    }
+  WindowSet hidden = std::exchange(hidden_toolbars, {});
+  for (HWND toolbar : hidden) {
+    if (!is_remembered(toolbar)) continue;
+    ShowWindow(toolbar, SW_SHOWNA);
+    ++count;
   }
-  return from_u32(count);
+  return count;
 }
 
-VALUE close_toolbars(VALUE) {
+std::uint32_t hide_toolbars() {
+  std::uint32_t count = 0;
+  for (HWND toolbar : find_toolbars(Shown::visible)) {
+    hidden_toolbars.insert(toolbar);
+    ShowWindow(toolbar, SW_HIDE);
+    ++count;
+  }
+  return count;
+}
+
+std::uint32_t close_all_toolbars() {
   std::uint32_t count = 0;
   WindowSet hidden = std::exchange(hidden_toolbars, {});
   for (HWND toolbar : hidden) {
@@ -51,7 +52,18 @@ VALUE close_toolbars(VALUE) {
     PostMessageW(toolbar, WM_SYSCOMMAND, SC_CLOSE, 0);
     ++count;
   }
-  return from_u32(count);
+  return count;
+}
+
+}  // namespace
+
+VALUE show_toolbars(VALUE, VALUE state) {
+  bool shown = to_bool(state);
+  return from_u32(on_host_thread([shown]() { return shown ? show_hidden_toolbars() : hide_toolbars(); }));
+}
+
+VALUE close_toolbars(VALUE) {
+  return from_u32(on_host_thread(close_all_toolbars));
 }
 
 VALUE include_toolbar(VALUE, VALUE handle) {

@@ -50,7 +50,7 @@ void build_tray_titles() {
 }
 
 bool has_tray_title(HWND window) {
-  std::vector<WCHAR> text = system::window_caption(window);
+  std::vector<WCHAR> text = system::read_caption(window);
   for (const WString& title : tray_titles) {
     if (title == text.data()) return true;
   }

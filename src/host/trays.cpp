@@ -204,11 +204,12 @@ std::uint32_t close_all_trays() {
 namespace methods {
 
 VALUE show_trays(VALUE, VALUE state) {
-  return from_u32(show_all_trays(to_bool(state)));
+  bool shown = to_bool(state);
+  return from_u32(on_host_thread([shown]() { return show_all_trays(shown); }));
 }
 
 VALUE close_trays(VALUE) {
-  return from_u32(close_all_trays());
+  return from_u32(on_host_thread(close_all_trays));
 }
 
 }  // namespace methods

@@ -1,10 +1,14 @@
-// ORVEN::Sketchup.send_user_message: the value's buffer, built here and alive for the one SendMessageW
-// that hands its address to the receiver.
+// ORVEN::Sketchup.send_user_message: the value's buffer, built here and alive while the receiver may read
+// it: for the one send that hands its address to the receiver, or, when the receiver did not answer in
+// time, for the rest of the process.
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/bridge.hpp"
 #include "core/literal_writer.hpp"
+#include "core/released_calls.hpp"
 #include "host/host_windows.hpp"
 #include "host/sketchup_module.hpp"
 #include "host/user_message_format.hpp"
@@ -97,6 +101,30 @@ std::string user_data_buffer(VALUE data) {
   }
 }
 
+// A receiver that did not answer in time may still read the buffer when it gets to the message: the buffer
+// stays, marked so that such a late reading drops the message the sender reported as not delivered.
+void keep_for_late_reader(std::string&& buffer) {
+  // Never destroyed: a helper thread may still get here while the process ends.
+  static auto* lock = new std::mutex;
+  static auto* kept = new std::vector<std::string>;
+  put_u32(buffer, 0, 0);
+  std::lock_guard<std::mutex> guard(*lock);
+  kept->push_back(std::move(buffer));
+}
+
+// True when the receiver's procedure has run. A receiver that looks hung gets nothing; one that does not
+// answer within the bound is not waited for longer.
+bool deliver(HWND target, UINT message, HWND sender, std::string& buffer) {
+  if (IsHungAppWindow(target)) return false;
+  LRESULT ignored = 0;
+  if (send_bounded(target, message, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(buffer.data()),
+                   ignored)) {
+    return true;
+  }
+  if (GetLastError() == ERROR_TIMEOUT) keep_for_late_reader(std::move(buffer));
+  return false;
+}
+
 }  // namespace
 
 namespace methods {
@@ -106,12 +134,12 @@ VALUE send_user_message(VALUE, VALUE window, VALUE id, VALUE data) {
   std::uint32_t number = to_u32(id);
   if (number > kMaxUserMessageId) raise_range_error("ID must be a fixed value between 0 and 4095.");
   std::string buffer = user_data_buffer(data);
-  // A null window gets nothing; a window of a hung process fails quietly, as the sender cannot help it.
-  if (target != nullptr) {
-    SendMessageW(target, kFirstUserMessage + number, reinterpret_cast<WPARAM>(host_windows.main),
-                 reinterpret_cast<LPARAM>(buffer.data()));
-  }
-  return Qtrue;
+  // A null window gets nothing, and that is no failure.
+  if (target == nullptr) return Qtrue;
+  HWND sender = host_windows.main;
+  return from_bool(call_for_window(target, [target, number, sender, buffer = std::move(buffer)]() mutable {
+    return deliver(target, kFirstUserMessage + number, sender, buffer);
+  }));
 }
 
 }  // namespace methods

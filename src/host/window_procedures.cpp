@@ -2,6 +2,7 @@
 
 #include "core/bridge.hpp"
 #include "core/callback_guard.hpp"
+#include "core/released_calls.hpp"
 #include "host/accelerator_table.hpp"
 #include "host/callback_names.hpp"
 #include "host/host_windows.hpp"
@@ -128,6 +129,8 @@ void caption_changed(LPARAM lparam) {
 }  // namespace
 
 LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The module functions' work that a Ruby thread hands to this thread (on_host_thread).
+  if (run_delivered_call(message, lparam)) return 0;
   SketchupState& s = sketchup_state;
   // Detaching gives the host its procedure back: WM_DESTROY still goes to the one saved before.
   WNDPROC host = s.saved.main;

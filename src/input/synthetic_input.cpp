@@ -3,6 +3,8 @@
 // it blocked or refused the input). Arguments are converted in order; signed fields (dx, dy) through
 // the signed conversion, the others through the unsigned one, then cut to the field's width.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
+#include "host/host_windows.hpp"
 #include "input/keyboard_module.hpp"
 
 namespace orven::input::methods {
@@ -13,8 +15,12 @@ WORD low_word(VALUE value) {
   return static_cast<WORD>(to_u32(value));
 }
 
-VALUE send(INPUT& input) {
-  return from_u32(SendInput(1, &input, static_cast<int>(sizeof input)));
+// SendInput waits for the low-level keyboard hooks, and the library's own runs on the host's
+// user-interface thread: from another thread, without the interpreter's lock.
+VALUE send(const INPUT& input) {
+  return from_u32(call_for_window(host::host_windows.main, [input = INPUT(input)]() mutable {
+    return SendInput(1, &input, static_cast<int>(sizeof input));
+  }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "geometry/host_geometry.hpp"
 #include "system/window_module.hpp"
 
@@ -54,8 +55,11 @@ VALUE set_icon(VALUE, VALUE h, VALUE path) {
   }
   auto icon = static_cast<HICON>(LoadImageW(nullptr, file.get(), IMAGE_ICON, 0, 0, kLoadIconFile));
   if (!icon) return Qfalse;
-  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  call_for_window(hwnd, [hwnd, icon]() {
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    return true;
+  });
   return Qtrue;
 }
 

@@ -1,5 +1,6 @@
 // ORVEN::Window's rectangles, position and size, resizability and point mapping.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "core/saturate.hpp"
 #include "system/window_layout.hpp"
 #include "system/window_module.hpp"
@@ -55,7 +56,9 @@ VALUE set_rect(int argc, const VALUE* argv, VALUE) {
   UINT flags = place_flags(argc, argv, 5, 0);
   int width = saturate_i32(std::int64_t{right} - left);
   int height = saturate_i32(std::int64_t{bottom} - top);
-  return from_bool(SetWindowPos(hwnd, HWND_TOP, left, top, width, height, flags) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() {
+                     return SetWindowPos(hwnd, HWND_TOP, left, top, width, height, flags);
+                   }) == TRUE);
 }
 
 VALUE get_client_rect(VALUE, VALUE h) {
@@ -87,7 +90,10 @@ VALUE set_pos(VALUE, VALUE h, VALUE insert_after, VALUE x, VALUE y, VALUE width,
   int top = to_i32(y);
   int cx = to_i32(width);
   int cy = to_i32(height);
-  return from_bool(SetWindowPos(hwnd, after, left, top, cx, cy, to_u32(flags)) == TRUE);
+  UINT position_flags = to_u32(flags);
+  return from_bool(call_for_window(hwnd, [=]() {
+                     return SetWindowPos(hwnd, after, left, top, cx, cy, position_flags);
+                   }) == TRUE);
 }
 
 // move(h, x, y, width, height, repaint = true)
@@ -99,7 +105,7 @@ VALUE move(int argc, const VALUE* argv, VALUE) {
   int cx = to_i32(argv[3]);
   int cy = to_i32(argv[4]);
   BOOL repaint = argc < 6 || to_bool(argv[5]) ? TRUE : FALSE;
-  return from_bool(MoveWindow(hwnd, x, y, cx, cy, repaint) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() { return MoveWindow(hwnd, x, y, cx, cy, repaint); }) == TRUE);
 }
 
 VALUE get_origin(VALUE, VALUE h) {
@@ -114,7 +120,8 @@ VALUE set_origin(int argc, const VALUE* argv, VALUE) {
   int x = to_i32(argv[1]);
   int y = to_i32(argv[2]);
   UINT flags = place_flags(argc, argv, 3, SWP_NOSIZE);
-  return from_bool(SetWindowPos(hwnd, HWND_TOP, x, y, 0, 0, flags) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, x, y, 0, 0, flags); }) ==
+                   TRUE);
 }
 
 VALUE get_size(VALUE, VALUE h) {
@@ -130,7 +137,8 @@ VALUE set_size(int argc, const VALUE* argv, VALUE) {
   int cx = to_i32(argv[1]);
   int cy = to_i32(argv[2]);
   UINT flags = place_flags(argc, argv, 3, SWP_NOMOVE);
-  return from_bool(SetWindowPos(hwnd, HWND_TOP, 0, 0, cx, cy, flags) == TRUE);
+  return from_bool(
+      call_for_window(hwnd, [=]() { return SetWindowPos(hwnd, HWND_TOP, 0, 0, cx, cy, flags); }) == TRUE);
 }
 
 VALUE is_resizeable(VALUE, VALUE h) {
@@ -145,20 +153,24 @@ VALUE set_resizeable(int argc, const VALUE* argv, VALUE) {
   UINT flags = argc < 3 || to_bool(argv[2]) ? kFrameOnly : kFrameOnly | SWP_NOACTIVATE;
   LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
   if (((style & WS_THICKFRAME) != 0) == state) return Qfalse;
-  LockWindowUpdate(hwnd);
-  SetWindowLongPtrW(hwnd, GWL_STYLE,
-                    state ? style | WS_THICKFRAME : style & ~static_cast<LONG_PTR>(WS_THICKFRAME));
-  LockWindowUpdate(nullptr);
-  return from_bool(SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags) == TRUE);
+  return from_bool(call_for_window(hwnd, [=]() {
+                     LockWindowUpdate(hwnd);
+                     SetWindowLongPtrW(
+                         hwnd, GWL_STYLE,
+                         state ? style | WS_THICKFRAME : style & ~static_cast<LONG_PTR>(WS_THICKFRAME));
+                     LockWindowUpdate(nullptr);
+                     return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
+                   }) == TRUE);
 }
 
 // Has the window lay itself out again (WM_SIZE 0, 0 while its input is disabled) and paints it with its
-// children and frame. The null window refreshes nothing: it would mean the desktop, whose synchronous
-// repaint waits on every window of every process, hung ones included.
+// children and frame; false when it does not answer (see lay_out_again). The null window refreshes
+// nothing: it would mean the desktop, whose synchronous repaint waits on every window of every process,
+// hung ones included.
 VALUE refresh(VALUE, VALUE h) {
   HWND hwnd = to_window(h);
   if (hwnd == nullptr) return Qfalse;
-  return from_bool(lay_out_again(hwnd));
+  return from_bool(call_for_window(hwnd, [hwnd]() { return lay_out_again(hwnd); }));
 }
 
 VALUE client_to_screen(VALUE, VALUE h, VALUE x, VALUE y) {

@@ -1,6 +1,7 @@
 // ORVEN::Window's class name, caption, thread, process and the executable behind a window.
 
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "system/executable_names.hpp"
 #include "system/window_module.hpp"
 #include "system/window_search.hpp"
@@ -33,7 +34,9 @@ VALUE get_caption(VALUE, VALUE h) {
 VALUE set_caption(VALUE, VALUE h, VALUE text) {
   HWND hwnd = to_window(h);
   WideBuffer wide = to_wide_string(text);
-  return from_bool(SetWindowTextW(hwnd, wide.get()) == TRUE);
+  return from_bool(call_for_window(hwnd, [hwnd, caption = WString(wide.get())]() {
+                     return SetWindowTextW(hwnd, caption.c_str());
+                   }) == TRUE);
 }
 
 VALUE get_thread_id(VALUE, VALUE h) {

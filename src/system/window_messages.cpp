@@ -1,5 +1,6 @@
 // ORVEN::Window's sending, posting and peeking of window messages.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "system/window_module.hpp"
 #include "system/window_values.hpp"
 
@@ -34,9 +35,12 @@ BOOL peek(VALUE h, VALUE min, VALUE max, VALUE remove, MSG& msg) {
 
 }  // namespace
 
+// Synchronous: the caller asked for the window's answer, so it waits for it as long as it takes (without the
+// interpreter's lock when the window belongs to another thread).
 VALUE send_message(VALUE, VALUE h, VALUE message, VALUE wparam, VALUE lparam) {
   Message m = to_message(h, message, wparam, lparam);
-  return from_i64(SendMessageW(m.hwnd, m.message, m.wparam, m.lparam));
+  return from_i64(
+      call_for_window(m.hwnd, [m]() { return SendMessageW(m.hwnd, m.message, m.wparam, m.lparam); }));
 }
 
 VALUE post_message(VALUE, VALUE h, VALUE message, VALUE wparam, VALUE lparam) {

@@ -1,6 +1,7 @@
 // ORVEN::Window's placement: [length, flags, show command, [min x, min y], [max x, max y],
 // [normal left, top, right, bottom]], as WINDOWPLACEMENT holds it.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "system/window_module.hpp"
 #include "system/window_values.hpp"
 
@@ -35,7 +36,8 @@ VALUE set_placement(VALUE, VALUE h, VALUE flags, VALUE show_command, VALUE min_p
   placement.ptMaxPosition.x = entry_i32(max_pt, 0);
   placement.ptMaxPosition.y = entry_i32(max_pt, 1);
   placement.rcNormalPosition = array_rect(rect);
-  return from_bool(SetWindowPlacement(hwnd, &placement) == TRUE);
+  return from_bool(
+      call_for_window(hwnd, [hwnd, placement]() { return SetWindowPlacement(hwnd, &placement); }) == TRUE);
 }
 
 }  // namespace orven::system::window

@@ -1,5 +1,6 @@
 // ORVEN::Window's activation, keyboard focus, parent and owner relations.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "system/window_module.hpp"
 
 namespace orven::system::window {
@@ -28,7 +29,7 @@ VALUE get_parent(VALUE, VALUE h) {
 VALUE set_parent(VALUE, VALUE h, VALUE new_parent) {
   HWND parent = to_window(new_parent);
   HWND hwnd = to_window(h);
-  return from_handle_or_nil(SetParent(hwnd, parent));
+  return from_handle_or_nil(call_for_window(hwnd, [hwnd, parent]() { return SetParent(hwnd, parent); }));
 }
 
 VALUE get_ancestor(VALUE, VALUE h, VALUE flags) {

@@ -36,7 +36,7 @@ std::vector<HWND> collected(Collection& collection) {
 
 // The window's text as the search reads it: the caption, or the class name.
 std::vector<WCHAR> window_text(HWND hwnd, WindowText kind) {
-  if (kind == WindowText::caption) return window_caption(hwnd);
+  if (kind == WindowText::caption) return read_caption(hwnd);
   std::vector<WCHAR> name(kClassNameUnits, 0);
   GetClassNameW(hwnd, name.data(), kClassNameUnits);
   return name;
@@ -68,26 +68,12 @@ bool direct_child(HWND hwnd, HWND parent) {
   return GetAncestor(hwnd, GA_PARENT) == parent;
 }
 
-// The first window of the list (direct children of `parent` only, unless all descendants) that matches.
-VALUE first_match(const std::vector<HWND>& windows, HWND parent, bool all_descendants,
-                  const TextMatch& match) {
-  for (HWND hwnd : windows) {
-    if (!all_descendants && !direct_child(hwnd, parent)) continue;
-    if (text_matches(hwnd, match)) return from_handle_or_nil(hwnd);
-  }
-  return Qnil;
-}
-
 // find_window_by_*(text, full_match = true, case_sensitive = true)
 VALUE find_top_level(int argc, const VALUE* argv, WindowText kind) {
   check_argc(argc, 1, 3);
   WideBuffer text = to_wide_string(argv[0]);
   TextMatch match{text.get(), kind, argc < 2 || to_bool(argv[1]), argc < 3 || to_bool(argv[2])};
-  std::vector<HWND> windows = top_level_windows();
-  for (HWND hwnd : windows) {
-    if (text_matches(hwnd, match)) return from_handle_or_nil(hwnd);
-  }
-  return Qnil;
+  return from_handle_or_nil(first_match(top_level_windows(), match, [](HWND) { return true; }));
 }
 
 // find_child_window_by_*(h, text, all_descendants = false, full_match = true, case_sensitive = true)
@@ -97,16 +83,30 @@ VALUE find_child(int argc, const VALUE* argv, WindowText kind) {
   WideBuffer text = to_wide_string(argv[1]);
   bool all_descendants = argc >= 3 && to_bool(argv[2]);
   TextMatch match{text.get(), kind, argc < 4 || to_bool(argv[3]), argc < 5 || to_bool(argv[4])};
-  return first_match(child_windows(parent), parent, all_descendants, match);
+  return from_handle_or_nil(first_match(child_windows(parent), match, [parent, all_descendants](HWND hwnd) {
+    return all_descendants || direct_child(hwnd, parent);
+  }));
 }
 
 }  // namespace
 
-std::vector<WCHAR> window_caption(HWND hwnd) {
+std::vector<WCHAR> read_caption(HWND hwnd) {
   int length = GetWindowTextLengthW(hwnd);
   std::vector<WCHAR> caption(static_cast<std::size_t>(length > 0 ? length : 0) + 1, 0);
   GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()));
   return caption;
+}
+
+std::vector<WCHAR> window_caption(HWND hwnd) {
+  if (!caption_waits(hwnd)) return read_caption(hwnd);
+  return call_released([hwnd]() { return read_caption(hwnd); });
+}
+
+// Windows reads the stored caption of another process's window; its own windows get a message.
+bool caption_waits(HWND hwnd) {
+  DWORD process_id = 0;
+  return of_other_thread(hwnd) && GetWindowThreadProcessId(hwnd, &process_id) != 0 &&
+         process_id == GetCurrentProcessId();
 }
 
 bool text_matches(HWND hwnd, const TextMatch& match) {

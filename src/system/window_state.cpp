@@ -1,5 +1,6 @@
 // ORVEN::Window's state predicates, showing, enabling and closing.
 #include "core/bridge.hpp"
+#include "core/released_calls.hpp"
 #include "system/window_module.hpp"
 
 namespace orven::system::window {
@@ -50,11 +51,13 @@ VALUE is_child_p(VALUE, VALUE h, VALUE parent) {
 // Windows' result: non-zero when the window was visible before.
 VALUE show(VALUE, VALUE h, VALUE command) {
   HWND hwnd = to_window(h);
-  return INT2FIX(ShowWindow(hwnd, to_i32(command)));
+  int how = to_i32(command);
+  return INT2FIX(call_for_window(hwnd, [hwnd, how]() { return ShowWindow(hwnd, how); }));
 }
 
 VALUE bring_to_top(VALUE, VALUE h) {
-  return from_bool(BringWindowToTop(to_window(h)) == TRUE);
+  HWND hwnd = to_window(h);
+  return from_bool(call_for_window(hwnd, [hwnd]() { return BringWindowToTop(hwnd); }) == TRUE);
 }
 
 VALUE is_input_enabled(VALUE, VALUE h) {
@@ -64,15 +67,23 @@ VALUE is_input_enabled(VALUE, VALUE h) {
 // EnableWindow answers 1 when the window was disabled before the call.
 VALUE enable_input(VALUE, VALUE h, VALUE state) {
   HWND hwnd = to_window(h);
-  return from_bool(EnableWindow(hwnd, to_bool(state) ? TRUE : FALSE) == TRUE);
+  BOOL enable = to_bool(state) ? TRUE : FALSE;
+  return from_bool(call_for_window(hwnd, [hwnd, enable]() { return EnableWindow(hwnd, enable); }) == TRUE);
 }
 
+// True when the window answered the close command with 0. A window whose thread does not answer within the
+// bound, or looks hung, gets false at once rather than stopping the caller (send_bounded).
 VALUE close(VALUE, VALUE h) {
-  return from_bool(SendMessageW(to_window(h), WM_SYSCOMMAND, kCloseCommand, 0) == 0);
+  HWND hwnd = to_window(h);
+  return from_bool(call_for_window(hwnd, [hwnd]() {
+    LRESULT result = 0;
+    return send_bounded(hwnd, WM_SYSCOMMAND, kCloseCommand, 0, result) && result == 0;
+  }));
 }
 
 VALUE draw_menu_bar(VALUE, VALUE h) {
-  return from_bool(DrawMenuBar(to_window(h)) == TRUE);
+  HWND hwnd = to_window(h);
+  return from_bool(call_for_window(hwnd, [hwnd]() { return DrawMenuBar(hwnd); }) == TRUE);
 }
 
 }  // namespace orven::system::window

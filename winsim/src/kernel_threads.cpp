@@ -1,4 +1,5 @@
-// CreateThread (suspended or not), ResumeThread, waiting for a thread to end, and critical sections.
+// CreateThread (suspended or not), ResumeThread, waiting for a thread to end (or for an event,
+// kernel_events.cpp), and critical sections.
 // Threads are real threads; each takes its simulated thread id before running its procedure.
 #include <chrono>
 #include <condition_variable>
@@ -103,6 +104,7 @@ DWORD WINAPI ResumeThread(HANDLE hThread) {
 }
 
 DWORD WINAPI WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
+  if (is_event_handle(hHandle)) return wait_for_event(hHandle, dwMilliseconds);
   std::shared_ptr<KernelThread> thread = find_thread(hHandle);
   if (!thread) {
     set_error(ERROR_INVALID_HANDLE);

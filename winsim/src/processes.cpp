@@ -177,7 +177,7 @@ BOOL WINAPI CloseHandle(HANDLE hObject) {
     std::lock_guard<std::mutex> lock(p.mutex);
     if (p.handles.erase(hObject) != 0) return TRUE;
   }
-  if (close_thread_handle(hObject)) return TRUE;
+  if (close_thread_handle(hObject) || close_event_handle(hObject)) return TRUE;
   set_error(ERROR_INVALID_HANDLE);
   return FALSE;
 }

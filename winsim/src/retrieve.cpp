@@ -86,6 +86,7 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
   ThreadQueue& queue = current_queue(s);
   std::uint64_t skip_key_serial = 0;
   for (;;) {
+    queue.last_read_ms = s.clock_ms;
     if (receive_one_sent_message(s, lock, queue)) continue;
     if (filter.classes & QS_POSTMESSAGE) {
       auto posted = std::find_if(queue.posted.begin(), queue.posted.end(),
@@ -153,6 +154,7 @@ Outcome retrieve(LPMSG out, const Filter& filter, bool remove, bool wait) {
     if (timer) {
       advance_clock_to(s, timer->due);
     } else {
+      QueueWait reading(s, queue);
       queue.wake.wait(lock);
     }
   }

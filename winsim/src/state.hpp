@@ -82,7 +82,8 @@ struct Window {
   HICON small_icon = nullptr;
 };
 
-// A message sent to a window of another thread; the sender waits until `done`.
+// A message sent to a window of another thread; the sender waits until `done`, or stops waiting when its
+// time is up (SendMessageTimeoutW). `abandoned`: the receiving thread ended without answering.
 struct SentMessage {
   enum class Kind { message, destroy_window, call };
   Kind kind = Kind::message;
@@ -94,6 +95,7 @@ struct SentMessage {
   DWORD sender = 0;
   LRESULT result = 0;
   bool done = false;
+  bool abandoned = false;
 };
 
 struct Timer {
@@ -152,6 +154,17 @@ struct ThreadQueue {
   HWND focus = nullptr;
   KeyState key_state{};
   int cursor_count = 0;
+  // Whether the thread looks hung (IsHungAppWindow): the virtual time it last read its queue, and how
+  // many waits it is in that would run a message sent to it (GetMessageW, SendMessageW, MsgWait...).
+  std::uint64_t last_read_ms = 0;
+  int waiting = 0;
+};
+
+// An event object (CreateEventW): signalled or not; an auto-reset one is unsignalled again by the wait
+// that it releases.
+struct Event {
+  bool manual_reset = false;
+  bool signalled = false;
 };
 
 struct State {
@@ -183,6 +196,10 @@ struct State {
   HWND mouse_tracked = nullptr;
   MSG last_click{};
   std::uint64_t input_serial = 0;
+  // Event objects by handle (kernel_events.cpp), and what their waiters wait on besides their queues.
+  std::unordered_map<HANDLE, std::shared_ptr<Event>> events;
+  std::uintptr_t next_event_handle = 0x60000010;
+  std::condition_variable events_changed;
 };
 
 // The process-wide state, created on first use with the desktop and the system classes. It is
@@ -198,12 +215,33 @@ void set_error(DWORD code);
 // The calling thread's queue, created on first use (caller holds the lock).
 ThreadQueue& current_queue(State& s);
 ThreadQueue* find_queue(State& s, DWORD thread_id);
+// Windows deems a thread hung when it has not read its queue for 5 seconds and is not waiting for a
+// message now (caller holds the lock; the time is the virtual clock's).
+constexpr std::uint64_t kHungAfterMs = 5000;
+bool is_hung(const State& s, const ThreadQueue& queue);
+// Marks the calling thread as reading its queue, for the span of a wait that runs sent messages.
+class QueueWait {
+ public:
+  QueueWait(State& s, ThreadQueue& queue);
+  ~QueueWait();
+  QueueWait(const QueueWait&) = delete;
+  QueueWait& operator=(const QueueWait&) = delete;
 
-// ---- processes and kernel threads (processes.cpp, kernel_threads.cpp) -------------------------
+ private:
+  State& s_;
+  ThreadQueue& queue_;
+};
+
+// ---- processes and kernel objects (processes.cpp, kernel_threads.cpp, kernel_events.cpp) --------
 // The process the calling thread works for: a logical process made current for it, or the real one.
 DWORD current_process_id();
 // Closes a thread handle of CreateThread; false when the handle is none.
 bool close_thread_handle(HANDLE handle);
+// Closes an event handle; false when the handle is none.
+bool close_event_handle(HANDLE handle);
+// Whether the handle is an open event, and WaitForSingleObject on one.
+bool is_event_handle(HANDLE handle);
+DWORD wait_for_event(HANDLE handle, DWORD ms);
 
 // ---- windows (window_table.cpp); caller holds the lock -----------------------------------------
 Window* find_window(State& s, HWND hwnd);
@@ -223,6 +261,9 @@ bool is_same_or_descendant(State& s, HWND hwnd, HWND ancestor);
 // ---- messages (send.cpp) -----------------------------------------------------------------------
 // SendMessageW without the broadcast case: direct call on the owner thread, queued otherwise.
 LRESULT send_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+// Whether the window's thread would run a message sent to it now: false for a window of another
+// thread that looks hung (caller holds the lock).
+bool is_window_hung(State& s, HWND hwnd);
 // Has another thread destroy one of its windows (as DestroyWindow would free it), and waits.
 void send_destroy_request(HWND hwnd);
 // Runs the oldest message other threads sent to the calling thread (its queue), with the lock

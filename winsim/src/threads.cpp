@@ -28,6 +28,7 @@ void release_thread(DWORD thread_id) {
   s.queues.erase(it);
   for (const auto& sent : queue->sent) {
     sent->done = true;
+    sent->abandoned = true;
     if (ThreadQueue* sender = find_queue(s, sent->sender)) sender->wake.notify_all();
   }
 }
@@ -72,8 +73,23 @@ ThreadQueue& current_queue(State& s) {
   owner.thread_id = me;
   auto queue = std::make_shared<ThreadQueue>();
   queue->thread_id = me;
+  queue->last_read_ms = s.clock_ms;
   s.queues.emplace(me, queue);
   return *queue;
+}
+
+bool is_hung(const State& s, const ThreadQueue& queue) {
+  return queue.waiting == 0 && s.clock_ms - queue.last_read_ms >= kHungAfterMs;
+}
+
+QueueWait::QueueWait(State& s, ThreadQueue& queue) : s_(s), queue_(queue) {
+  ++queue_.waiting;
+  queue_.last_read_ms = s_.clock_ms;
+}
+
+QueueWait::~QueueWait() {
+  --queue_.waiting;
+  queue_.last_read_ms = s_.clock_ms;
 }
 
 }  // namespace winsim::detail

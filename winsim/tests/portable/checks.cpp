@@ -30,6 +30,8 @@ const std::vector<Check>& all_checks() {
       {"timer_rearm_and_kill", check_timer_rearm_and_kill},
       {"send_to_other_thread", check_send_to_other_thread},
       {"send_from_other_thread", check_send_from_other_thread},
+      {"send_with_timeout", check_send_with_timeout},
+      {"message_wait", check_message_wait},
       {"enumeration", check_enumeration},
       {"relations", check_relations},
       {"classes", check_classes},

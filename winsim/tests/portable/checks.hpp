@@ -36,6 +36,8 @@ Mismatches check_timer_priority();
 Mismatches check_timer_rearm_and_kill();
 Mismatches check_send_to_other_thread();
 Mismatches check_send_from_other_thread();
+Mismatches check_send_with_timeout();
+Mismatches check_message_wait();
 Mismatches check_enumeration();
 Mismatches check_relations();
 Mismatches check_classes();

@@ -1,5 +1,8 @@
 // SendMessageW across real threads (win32-semantics 6.1): the receiver runs the message inside its
-// own GetMessageW (or its own wait in SendMessageW), and the sender gets the result.
+// own GetMessageW (or its own wait in SendMessageW), and the sender gets the result. Sending with a
+// timeout, hung threads, and waiting for events and sent messages together.
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "portable/recorder.hpp"
@@ -72,5 +75,142 @@ Mismatches check_send_to_other_thread() {
   PostThreadMessageW(worker_thread, WM_APP + 9, 0, 0);
   worker.join();
   expect(out, !IsWindow(w), "the worker destroyed its window");
+  return out;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long ms_since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// A window whose thread stops reading its messages until `resume` is signalled, then reads them once,
+// destroys the window and ends.
+class StalledWindow {
+ public:
+  StalledWindow() : resume_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    HANDLE created = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread([this, created] {
+      window_ = Recorder::get().create("stalled", 0, WS_POPUP, 0, 0, 10, 10, nullptr);
+      SetEvent(created);
+      WaitForSingleObject(resume_, INFINITE);
+      Recorder::get().pump();
+      DestroyWindow(window_);
+    });
+    WaitForSingleObject(created, INFINITE);
+    CloseHandle(created);
+  }
+  ~StalledWindow() {
+    SetEvent(resume_);
+    thread_.join();
+    CloseHandle(resume_);
+  }
+  HWND window() const { return window_; }
+
+ private:
+  HANDLE resume_;
+  HWND window_ = nullptr;
+  std::thread thread_;
+};
+
+// Lets `ms` of the tick clock pass on this thread, reading its messages meanwhile (a thread timer).
+void let_time_pass(UINT ms) {
+  UINT_PTR timer = SetTimer(nullptr, 0, ms, nullptr);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0 && !(msg.message == WM_TIMER && msg.wParam == timer))
+    Recorder::get().dispatch(msg);
+  KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
+// SendMessageTimeoutW (win32-semantics 6.1): a window of the calling thread gets the message at once; the
+// sender stops waiting for a thread that does not read its messages when the time is up, and does not wait
+// at all with SMTO_ABORTIFHUNG once that thread looks hung (5 s without reading its queue).
+Mismatches check_send_with_timeout() {
+  Recorder& r = Recorder::fresh();
+  Mismatches out;
+  HWND own = r.create("own", 0, WS_POPUP, 0, 0, 10, 10, nullptr);
+  r.set_hook([](HWND, UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (message != WM_USER + 5) return false;
+    result = 0x77;
+    return true;
+  });
+  r.clear();
+  DWORD_PTR answer = 0;
+  expect(out,
+         SendMessageTimeoutW(own, WM_USER + 5, 1, 2, SMTO_ABORTIFHUNG, 10, &answer) != 0 && answer == 0x77,
+         "a window of the calling thread answers at once");
+  append(out, r.compare("sent with a timeout to the calling thread's window",
+                        {{"own", WM_USER + 5, sent | wparam | lparam, 1, 2}}));
+  SetLastError(0);
+  expect(out,
+         SendMessageTimeoutW(r.dead_window(), WM_USER, 0, 0, SMTO_NORMAL, 10, &answer) == 0 &&
+             GetLastError() == ERROR_INVALID_WINDOW_HANDLE,
+         "a destroyed window fails with ERROR_INVALID_WINDOW_HANDLE");
+
+  StalledWindow stalled;
+  expect(out, !IsHungAppWindow(stalled.window()), "a thread that has just read its queue is not hung");
+  SetLastError(0);
+  Clock::time_point start = Clock::now();
+  LRESULT sent_ok = SendMessageTimeoutW(stalled.window(), WM_USER + 6, 0, 0, SMTO_NORMAL, 200, &answer);
+  long long waited = ms_since(start);
+  expect(out, sent_ok == 0 && GetLastError() == ERROR_TIMEOUT,
+         "a thread that does not read its messages: 0 and ERROR_TIMEOUT");
+  expect(out, waited >= 150 && waited < 4000,
+         "the sender waited about the timeout: " + std::to_string(waited) + " ms");
+
+  let_time_pass(5500);
+  expect(out, IsHungAppWindow(stalled.window()) != 0, "5 s without reading its queue: hung");
+  SetLastError(0);
+  start = Clock::now();
+  sent_ok = SendMessageTimeoutW(stalled.window(), WM_USER + 7, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+  waited = ms_since(start);
+  expect(out, sent_ok == 0 && GetLastError() == ERROR_TIMEOUT && waited < 2000,
+         "SMTO_ABORTIFHUNG returns at once for a hung window: " + std::to_string(waited) + " ms");
+  expect(out, !IsHungAppWindow(own), "the calling thread's own window is not hung");
+  return out;
+}
+
+// MsgWaitForMultipleObjectsEx: an event ends the wait (an auto-reset one is reset by it, a manual-reset one
+// stays set), and so does a message sent by another thread, which the wait does not run: the
+// PeekMessageW that follows does.
+Mismatches check_message_wait() {
+  Recorder& r = Recorder::fresh();
+  Mismatches out;
+  HWND main = r.create("main", 0, WS_POPUP, 0, 0, 10, 10, nullptr);
+  r.clear();
+  HANDLE automatic = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HANDLE manual = CreateEventW(nullptr, TRUE, TRUE, nullptr);
+  std::thread setter([automatic] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    SetEvent(automatic);
+  });
+  expect(out, MsgWaitForMultipleObjectsEx(1, &automatic, 5000, QS_SENDMESSAGE, 0) == WAIT_OBJECT_0,
+         "a set event ends the wait");
+  setter.join();
+  expect(out, MsgWaitForMultipleObjectsEx(1, &automatic, 0, QS_SENDMESSAGE, 0) == WAIT_TIMEOUT,
+         "the wait reset the auto-reset event");
+  expect(out,
+         WaitForSingleObject(manual, 0) == WAIT_OBJECT_0 && WaitForSingleObject(manual, 0) == WAIT_OBJECT_0,
+         "a manual-reset event stays set");
+  ResetEvent(manual);
+  expect(out, WaitForSingleObject(manual, 0) == WAIT_TIMEOUT, "ResetEvent");
+
+  LRESULT answer = 0;
+  std::thread sender([&] { answer = SendMessageW(main, WM_USER + 8, 3, 4); });
+  DWORD woke = MsgWaitForMultipleObjectsEx(1, &automatic, 5000, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+  expect(out, woke == WAIT_OBJECT_0 + 1, "a message sent by another thread ends the wait");
+  append(out, r.compare("the wait runs nothing", {}));
+  MSG msg;
+  expect(out, !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE),
+         "PeekMessageW for sent messages returns none");
+  sender.join();
+  append(out, r.compare("PeekMessageW ran the sent message",
+                        {{"main", WM_USER + 8, sent | wparam | lparam, 3, 4}}));
+  CloseHandle(automatic);
+  CloseHandle(manual);
   return out;
 }
