@@ -67,8 +67,11 @@ VALUE enable_input(VALUE, VALUE h, VALUE state) {
   return from_bool(EnableWindow(hwnd, to_bool(state) ? TRUE : FALSE) == TRUE);
 }
 
+// The null window closes nothing: a message sent to no window is not handled, whatever 0 it answers.
 VALUE close(VALUE, VALUE h) {
-  return from_bool(SendMessageW(to_window(h), WM_SYSCOMMAND, kCloseCommand, 0) == 0);
+  HWND hwnd = to_window(h);
+  if (hwnd == nullptr) return Qfalse;
+  return from_bool(SendMessageW(hwnd, WM_SYSCOMMAND, kCloseCommand, 0) == 0);
 }
 
 VALUE draw_menu_bar(VALUE, VALUE h) {
