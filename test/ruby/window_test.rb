@@ -300,12 +300,12 @@ class WindowTest < Minitest::Test
     with_icon_file do |icon|
       W.set_background_color(h, [0, 0, 0])
       W.set_icon(h, icon)
-      before = brushes_and_icons
+      before = [live(:brushes), live(:icons)]
       50.times do |i|
         W.set_background_color(h, [i, 2 * i, 3 * i])
         assert W.set_icon(h, icon)
       end
-      assert_equal before, brushes_and_icons, "[brushes, icons] after 50 changes"
+      assert_equal before, [live(:brushes), live(:icons)], "brushes and icons after 50 changes"
       assert_equal [49, 98, 147], TestHost.brush_color(W.get_class_long(h, GCLP_HBRBACKGROUND))
       refute_equal 0, W.send_message(h, WM_GETICON, ICON_BIG, 0)
     end
@@ -328,26 +328,27 @@ class WindowTest < Minitest::Test
     second = window
     with_icon_file do |icon|
       W.set_icon(first, icon)
-      start = brushes_and_icons
       shared = W.send_message(first, WM_GETICON, ICON_BIG, 0)
       W.send_message(second, WM_SETICON, ICON_BIG, shared) # another program gives it to its own window
+      start = live(:icons)
       W.set_icon(second, icon)
-      assert_equal [start[0], start[1] + 1], brushes_and_icons, "the first window's icon is not the second's"
+      assert_operator live(:icons), :>, start, "the first window's icon is not the second's to free"
+      held = live(:icons)
       W.set_icon(first, icon)
-      assert_equal [start[0], start[1] + 1], brushes_and_icons, "no window holds the shared icon any more"
+      assert_equal held, live(:icons), "no window holds the shared icon any more"
     end
   end
 
   def test_the_null_window_is_not_closed_and_takes_no_icon
     with_icon_file do |icon|
-      before = brushes_and_icons
+      before = live(:icons)
       [nil, 0].each do |null|
         assert_equal false, W.close(null), null.inspect
         assert_equal false, W.set_icon(null, icon), null.inspect
         # The null window is not the whole desktop: nothing is refreshed.
         assert_equal false, W.refresh(null), null.inspect
       end
-      assert_equal before, brushes_and_icons, "no icon loaded"
+      assert_equal before, live(:icons), "no icon loaded"
     end
   end
 
@@ -388,13 +389,18 @@ class WindowTest < Minitest::Test
 
   private
 
-  # [brushes, icons] alive in the process as the system counts them: the simulation counts each kind;
-  # Windows counts GDI objects (brushes among them) and USER objects (icons among them).
-  def brushes_and_icons
+  # Brushes or icons alive in the process, as the system counts them: the simulation counts each kind;
+  # Windows counts brushes among its GDI objects and icons among its USER objects (Wine, which reports no
+  # USER objects, among its GDI objects, as the bitmaps each icon holds).
+  def live(kind)
     counts = TestHost.object_counts
-    pair = counts.values_at(*(TestHost.simulated? ? %i[brushes icons] : %i[gdi_objects user_objects]))
-    skip "this system reports no GDI and USER object counts" if pair.include?(nil)
-    pair
+    count =
+      if TestHost.simulated? then counts.fetch(kind)
+      elsif kind == :icons then counts[:user_objects] || counts[:gdi_objects]
+      else counts[:gdi_objects]
+      end
+    skip "this system reports no count of its #{kind}" if count.nil?
+    count
   end
 
   def with_icon_file
