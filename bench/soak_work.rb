@@ -22,22 +22,31 @@ module SoakWork
   IDOK = 1
   BATCH = 1_000 # viewport events per batch: moves sent from C, then a click, a wheel turn and a resize
 
-  # A tool that follows the cursor: it sees every move and click and takes the wheel for itself.
-  class CursorTool
-    attr_reader :moves, :clicks
+  # An observer that counts the moves it sees (the first move after the pointer came into the viewport
+  # arrives as an enter).
+  class MoveCounter
+    attr_reader :moves
 
     def initialize
       @moves = 0
+    end
+
+    def swp_on_mouse_enter(_x, _y)
+      @moves += 1
+      nil
+    end
+  end
+
+  # A tool that follows the cursor: it sees every move and click and takes the wheel for itself.
+  class CursorTool < MoveCounter
+    attr_reader :clicks
+
+    def initialize
+      super
       @clicks = 0
     end
 
     def swp_on_mouse_move(_x, _y)
-      @moves += 1
-      nil
-    end
-
-    # The first move after the pointer came into the viewport.
-    def swp_on_mouse_enter(_x, _y)
       @moves += 1
       nil
     end
@@ -58,22 +67,17 @@ module SoakWork
 
   # An overlay that swallows every other move and follows the viewport's size, after the host has seen it
   # too (a post event, delivered from a one-shot timer).
-  class Overlay
-    attr_reader :moves, :sizes
+  class Overlay < MoveCounter
+    attr_reader :sizes
 
     def initialize
-      @moves = 0
+      super
       @sizes = 0
     end
 
     def swp_on_mouse_move(x, _y)
       @moves += 1
       x.even? ? 1 : nil
-    end
-
-    def swp_on_mouse_enter(_x, _y)
-      @moves += 1
-      nil
     end
 
     def swo_on_viewport_size(_width, _height)
