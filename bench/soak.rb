@@ -4,19 +4,21 @@
 #
 #   ruby -I build/ruby bench/soak.rb [--short]
 #
-# The long form does the full counts (a million viewport events, ...); --short does a small share of each
-# (a few seconds per subsystem), for the test command. Each subsystem first runs a warm-up of a hundredth
-# of its work, so that what the first calls set up for good (the interpreter's caches, the library's
-# tables, the simulation's first thread of a kind) is in place before the first reading. The run fails
-# (exit status 1) when, after a subsystem's work:
+# The long form does the full counts (a million viewport events, ...); --short does a share of each that
+# takes seconds, for the test command (under Wine too, where registry writes, icon loads and message boxes
+# cost milliseconds each). Each subsystem first runs a warm-up of a tenth of its work, so that what the
+# first calls set up for good (the interpreter's caches, the library's tables, the system's caches) is in
+# place before the first reading. The run fails (exit status 1) when, after a subsystem's work:
 # - any count of live objects ends above its start (objects of threads that end on their own are waited
 #   for, a few seconds at most);
-# - the resident memory grew by more than MEMORY_BOUND: far above the noise of the interpreter's and the
-#   allocator's heaps once warm (a few hundred KB), and reached by any leak of 64 bytes or more per unit of
-#   work in the short form (at least 10,000 units per subsystem but for the message boxes, 50 of them,
-#   whose leak would show in the thread counts);
-# - Ruby's live objects after a full collection grew by more than OBJECT_BOUND: a Ruby object kept per
-#   unit of work passes it in the short form.
+# - the resident memory grew by more than MEMORY_BOUND: twice the largest swing seen between readings of
+#   a run that leaks nothing (about 1.5 MB, under Wine while message-box threads come and go; 1 MB on the
+#   simulation, where the allocator keeps or returns the large texts of the log). A leak of 64 bytes per
+#   unit of work reaches it in the long form of every subsystem and in the short form of the viewport
+#   events, the log and the geometry; the other short forms are covered by the counts of the objects they
+#   make (registry keys, brushes, icons, timers, threads);
+# - Ruby's live objects after a full collection grew by more than OBJECT_BOUND (a few dozen is the noise):
+#   a Ruby object kept per unit of work passes it.
 require "test_host"
 TestHost.boot(version: 17)
 require "orvenlib27_win64"
@@ -24,19 +26,19 @@ require_relative "soak_work"
 
 module Soak
   SHORT = ARGV.include?("--short")
-  MEMORY_BOUND = 1 << 20 # bytes
+  MEMORY_BOUND = 4 << 20 # bytes
   OBJECT_BOUND = 1_000
   SETTLE_SECONDS = 5
 
   # [name, unit, long count, short count, work]
   SUBSYSTEMS = [
-    ["viewport events", "events through two observers", 1_000_000, 20_000, :viewport_events],
-    ["registry", "writes and reads", 100_000, 10_000, :registry],
+    ["viewport events", "events through two observers", 1_000_000, 100_000, :viewport_events],
+    ["registry", "writes and reads", 100_000, 5_000, :registry],
     ["timers", "starts and stops", 100_000, 10_000, :timers],
-    ["window appearance", "colour and icon changes", 100_000, 10_000, :window_appearance],
+    ["window appearance", "colour and icon changes", 100_000, 2_000, :window_appearance],
     ["message boxes", "boxes opened and answered", 10_000, 50, :message_boxes],
-    ["multi-line text", "lines through a log of 50", 100_000, 10_000, :multi_line_text],
-    ["geometry", "calls on host values", 1_000_000, 50_000, :geometry],
+    ["multi-line text", "lines through a log of 50", 100_000, 50_000, :multi_line_text],
+    ["geometry", "calls on host values", 1_000_000, 200_000, :geometry],
   ].freeze
 
   Reading = Struct.new(:memory, :objects, :counts)
@@ -93,7 +95,7 @@ module Soak
   # Runs one subsystem; returns [its report row, its failures].
   def soak(name, unit, long, short, work)
     n = SHORT ? short : long
-    SoakWork.public_send(work, [n / 100, 1].max)
+    SoakWork.public_send(work, [n / 10, 1].max)
     before = reading
     start = clock
     SoakWork.public_send(work, n)

@@ -24,8 +24,9 @@ struct ObjectCount {
 // The simulation counts each kind of object it hands out (windows, brushes, icons, device contexts,
 // registry keys, threads, process handles, timers, hooks); Windows reports its GDI and USER object counts
 // and the kernel handle count, besides the process's windows and threads, which are enumerated. Wine
-// reports neither count: there the GDI objects are counted in the process's GDI handle table and the
-// kernel handles in the system's handle list, and the USER objects are not reported.
+// reports neither count: there the GDI objects (but device contexts, with their regions and surfaces) are
+// counted in the process's GDI handle table and the kernel handles in the system's handle list, and the USER
+// objects are not reported.
 std::vector<ObjectCount> object_counts();
 
 // The process's resident memory (working set) in bytes.

@@ -61,15 +61,23 @@ bool own_process(std::uint32_t pid) {
 
 // Wine counts no GUI resources. Its GDI objects are the entries in use of the process's GDI handle table,
 // the table that the process environment block points to on Windows too (there shared by the session:
-// each entry names its process, 0 for the system's stock objects; Wine leaves it 0).
+// each entry names its process, 0 for the system's stock objects; Wine leaves it 0). Device contexts, with
+// the region and the drawing surface that each one holds, are left out: Wine keeps in the process what
+// Windows keeps for the whole system, a cache of window DCs that grows with the demand of the moment (two
+// threads painting at once) and never shrinks.
 bool gdi_table_objects(std::size_t& count) {
   constexpr std::size_t kGdiTableInPeb = 0xF8;  // PEB.GdiSharedHandleTable, x64
   constexpr std::size_t kEntries = 0x10000;
-  constexpr std::size_t kEntrySize = 24;  // object 8, owner process 2, count 2, unique 2, type 1, flags 1, user 8
+  constexpr std::size_t kEntrySize =
+      24;  // object 8, owner process 2, count 2, unique 2, type 1, flags 1, user 8
   constexpr std::size_t kOwner = 8;
   constexpr std::size_t kType = 14;
+  constexpr unsigned char kDeviceContext = 1;
+  constexpr unsigned char kRegion = 4;
+  constexpr unsigned char kSurface = 5;
   PROCESS_BASIC_INFORMATION basic{};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic,
+                                nullptr) != 0)
     return false;
   const auto* peb = reinterpret_cast<const unsigned char*>(basic.PebBaseAddress);
   const unsigned char* table = nullptr;
@@ -80,7 +88,9 @@ bool gdi_table_objects(std::size_t& count) {
     const unsigned char* entry = table + i * kEntrySize;
     std::uint16_t owner = 0;
     std::memcpy(&owner, entry + kOwner, sizeof owner);
-    if (entry[kType] != 0 && (owner == 0 || own_process(owner))) ++count;
+    unsigned char type = entry[kType];
+    bool system_kept = type == kDeviceContext || type == kRegion || type == kSurface;
+    if (type != 0 && !system_kept && (owner == 0 || own_process(owner))) ++count;
   }
   return true;
 }
@@ -89,7 +99,7 @@ bool gdi_table_objects(std::size_t& count) {
 bool system_handle_table(std::size_t& count) {
   constexpr auto kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
   constexpr auto kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
-  struct Entry {  // SYSTEM_HANDLE_TABLE_ENTRY_INFO, x64
+  struct Entry {            // SYSTEM_HANDLE_TABLE_ENTRY_INFO, x64
     std::uint32_t process;  // the id's low 16 bits, then a back-trace index
     std::uint8_t type;
     std::uint8_t attributes;
@@ -100,14 +110,16 @@ bool system_handle_table(std::size_t& count) {
   std::vector<unsigned char> buffer(1 << 16);
   NTSTATUS status;
   while ((status = NtQuerySystemInformation(kSystemHandleInformation, buffer.data(),
-                                            static_cast<ULONG>(buffer.size()), nullptr)) == kInfoLengthMismatch) {
+                                            static_cast<ULONG>(buffer.size()), nullptr)) ==
+         kInfoLengthMismatch) {
     buffer.resize(buffer.size() * 2);
   }
   if (status != 0) return false;
   std::uint32_t entries = 0;
   std::memcpy(&entries, buffer.data(), sizeof entries);
   const std::size_t first = sizeof(void*);  // the count, padded to the entries' alignment
-  entries = static_cast<std::uint32_t>(std::min<std::size_t>(entries, (buffer.size() - first) / sizeof(Entry)));
+  entries =
+      static_cast<std::uint32_t>(std::min<std::size_t>(entries, (buffer.size() - first) / sizeof(Entry)));
   count = 0;
   for (std::uint32_t i = 0; i < entries; ++i) {
     Entry entry;
@@ -132,7 +144,8 @@ ObjectCount user_objects() {
 ObjectCount kernel_handles() {
   DWORD handles = 0;
   // Every process holds handles: a count of 0 is a system that does not count them.
-  if (GetProcessHandleCount(GetCurrentProcess(), &handles) && handles != 0) return {"kernel_handles", true, handles};
+  if (GetProcessHandleCount(GetCurrentProcess(), &handles) && handles != 0)
+    return {"kernel_handles", true, handles};
   std::size_t count = 0;
   bool reported = system_handle_table(count);
   return {"kernel_handles", reported, count};
@@ -147,7 +160,10 @@ std::size_t open_registry_keys() {
 std::vector<ObjectCount> object_counts() {
   std::size_t threads = 0;
   bool threads_reported = own_threads(threads);
-  return {{"windows", true, own_windows()}, gdi_objects(), user_objects(), kernel_handles(),
+  return {{"windows", true, own_windows()},
+          gdi_objects(),
+          user_objects(),
+          kernel_handles(),
           {"threads", threads_reported, threads}};
 }
 
