@@ -32,7 +32,7 @@ module Soak
 
   # [name, unit, long count, short count, work]
   SUBSYSTEMS = [
-    ["viewport events", "events through two observers", 1_000_000, 100_000, :viewport_events],
+    ["viewport events", "events through two observers", 10_000_000, 100_000, :viewport_events],
     ["registry", "writes and reads", 100_000, 5_000, :registry],
     ["timers", "starts and stops", 100_000, 10_000, :timers],
     ["window appearance", "colour and icon changes", 100_000, 2_000, :window_appearance],

@@ -19,6 +19,7 @@ class WindowTest < Minitest::Test
   WM_USER = 0x400
   WM_GETICON = 0x7F
   WM_SETICON = 0x80
+  ICON_SMALL = 0
   ICON_BIG = 1
   PM_REMOVE = 1
   INVALID = "Given handle does not reference a valid window!".freeze
@@ -329,7 +330,9 @@ class WindowTest < Minitest::Test
     with_icon_file do |icon|
       W.set_icon(first, icon)
       shared = W.send_message(first, WM_GETICON, ICON_BIG, 0)
-      W.send_message(second, WM_SETICON, ICON_BIG, shared) # another program gives it to its own window
+      # Another program gives it to a window of its own, as both icons (with the big one alone, Wine makes
+      # a small icon of its own from it and frees that when a small icon comes).
+      [ICON_SMALL, ICON_BIG].each { |slot| W.send_message(second, WM_SETICON, slot, shared) }
       start = live(:icons)
       W.set_icon(second, icon)
       assert_operator live(:icons), :>, start, "the first window's icon is not the second's to free"
