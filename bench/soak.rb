@@ -4,19 +4,20 @@
 #
 #   ruby -I build/ruby bench/soak.rb [--short]
 #
-# The long form does the full counts (a million viewport events, ...); --short does a share of each that
-# takes seconds, for the test command (under Wine too, where registry writes, icon loads and message boxes
-# cost milliseconds each). Each subsystem first runs a warm-up of a tenth of its work, so that what the
-# first calls set up for good (the interpreter's caches, the library's tables, the system's caches) is in
-# place before the first reading. The run fails (exit status 1) when, after a subsystem's work:
+# The long form does the full counts (a hundred million viewport events, ...), a quarter of an hour on the
+# simulation; --short does a share of each that takes seconds, for the test command (under Wine too, where
+# registry writes, icon loads and message boxes cost milliseconds each). Each subsystem first runs a warm-up
+# of a tenth of its work, so that what the first calls set up for good (the interpreter's caches, the
+# library's tables, the system's caches) is in place before the first reading. The run fails (exit status
+# 1) when, after a subsystem's work:
 # - any count of live objects ends above its start (objects of threads that end on their own are waited
 #   for, a few seconds at most);
 # - the resident memory grew by more than MEMORY_BOUND: twice the largest swing seen between readings of
 #   a run that leaks nothing (about 1.5 MB, under Wine while message-box threads come and go; 1 MB on the
 #   simulation, where the allocator keeps or returns the large texts of the log). A leak of 64 bytes per
-#   unit of work reaches it in the long form of every subsystem and in the short form of the viewport
-#   events, the log and the geometry; the other short forms are covered by the counts of the objects they
-#   make (registry keys, brushes, icons, timers, threads);
+#   unit of work passes it in the long form of every subsystem and in the short form of the viewport
+#   events, the log and the geometry; the other short forms rest on the counts of the objects they make
+#   (registry keys, brushes, icons, timers, threads);
 # - Ruby's live objects after a full collection grew by more than OBJECT_BOUND (a few dozen is the noise):
 #   a Ruby object kept per unit of work passes it.
 require "test_host"
@@ -32,13 +33,13 @@ module Soak
 
   # [name, unit, long count, short count, work]
   SUBSYSTEMS = [
-    ["viewport events", "events through two observers", 10_000_000, 100_000, :viewport_events],
-    ["registry", "writes and reads", 100_000, 5_000, :registry],
-    ["timers", "starts and stops", 100_000, 10_000, :timers],
-    ["window appearance", "colour and icon changes", 100_000, 2_000, :window_appearance],
-    ["message boxes", "boxes opened and answered", 10_000, 50, :message_boxes],
-    ["multi-line text", "lines through a log of 50", 100_000, 50_000, :multi_line_text],
-    ["geometry", "calls on host values", 1_000_000, 200_000, :geometry],
+    ["viewport events", "events through two observers", 100_000_000, 100_000, :viewport_events],
+    ["registry", "writes and reads", 1_000_000, 5_000, :registry],
+    ["timers", "starts and stops", 1_000_000, 10_000, :timers],
+    ["window appearance", "colour and icon changes", 1_000_000, 2_000, :window_appearance],
+    ["message boxes", "boxes opened and answered", 100_000, 50, :message_boxes],
+    ["multi-line text", "lines through a log of 50", 1_000_000, 50_000, :multi_line_text],
+    ["geometry", "calls on host values", 10_000_000, 200_000, :geometry],
   ].freeze
 
   Reading = Struct.new(:memory, :objects, :counts)
