@@ -1,4 +1,7 @@
+#include <unistd.h>
 #include <winsim/control.h>
+
+#include <fstream>
 
 #include "system_controls.hpp"
 
@@ -6,6 +9,28 @@ namespace host {
 
 std::size_t open_registry_keys() {
   return winsim::open_registry_keys();
+}
+
+std::vector<ObjectCount> object_counts() {
+  winsim::LiveObjects live = winsim::live_objects();
+  return {{"windows", true, live.windows},
+          {"brushes", true, live.brushes},
+          {"icons", true, live.icons},
+          {"device_contexts", true, live.device_contexts},
+          {"registry_keys", true, live.registry_keys},
+          {"threads", true, live.threads},
+          {"process_handles", true, live.process_handles},
+          {"timers", true, live.timers},
+          {"hooks", true, live.hooks}};
+}
+
+// The second field of /proc/self/statm: resident pages.
+std::uint64_t resident_memory() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t size = 0;
+  std::uint64_t resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 bool set_monitors(const std::vector<RECT>& monitors) {

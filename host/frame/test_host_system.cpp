@@ -1,6 +1,7 @@
-// TestHost's controls of system services: the registry as another program writes and reads it (real
-// Win32, on the simulation and on Windows alike), and, on the simulation only, the count of open registry
-// keys, the monitors and the network adapters.
+// TestHost's controls of system services: the registry as another program writes and reads it, the
+// process's object counts and memory, and closing a handle (real Win32, on the simulation and on Windows
+// alike), and, on the simulation only, the count of open registry keys, the monitors and the network
+// adapters.
 #include "test_host_system.hpp"
 #include "core/bridge.hpp"
 #include "system/registry_key.hpp"
@@ -47,6 +48,29 @@ VALUE get_registry_value(VALUE, VALUE subkey, VALUE name) {
 
 VALUE open_registry_keys(VALUE) {
   return orven::from_u64(host::open_registry_keys());
+}
+
+// TestHost.object_counts: {kind => count} of the process's live objects, nil for a kind the system does
+// not report (system_controls.hpp lists the kinds).
+VALUE object_counts(VALUE) {
+  std::vector<host::ObjectCount> counts = host::object_counts();
+  return protect([&]() {
+    VALUE hash = rb_hash_new();
+    for (const host::ObjectCount& c : counts)
+      rb_hash_aset(hash, ID2SYM(rb_intern(c.kind)), c.reported ? SIZET2NUM(c.count) : Qnil);
+    return hash;
+  });
+}
+
+// TestHost.resident_memory: the process's resident memory (working set) in bytes.
+VALUE resident_memory(VALUE) {
+  return orven::from_u64(host::resident_memory());
+}
+
+// TestHost.close_handle(handle): CloseHandle, as a script closes a handle it was given; true when Windows
+// closed it.
+VALUE close_handle(VALUE, VALUE handle) {
+  return orven::from_bool(CloseHandle(reinterpret_cast<HANDLE>(orven::to_handle(handle))) == TRUE);
 }
 
 // An Array argument, or TypeError.
@@ -98,6 +122,9 @@ void init_test_host_system(VALUE test_host) {
   orven::define_module_function<set_registry_value>(test_host, "set_registry_value");
   orven::define_module_function<get_registry_value>(test_host, "get_registry_value");
   orven::define_module_function<open_registry_keys>(test_host, "open_registry_keys");
+  orven::define_module_function<object_counts>(test_host, "object_counts");
+  orven::define_module_function<resident_memory>(test_host, "resident_memory");
+  orven::define_module_function<close_handle>(test_host, "close_handle");
   orven::define_module_function<set_monitors>(test_host, "set_monitors");
   orven::define_module_function<set_adapters>(test_host, "set_adapters");
 }

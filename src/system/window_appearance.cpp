@@ -5,6 +5,7 @@
 #include "core/released_calls.hpp"
 #include "geometry/host_geometry.hpp"
 #include "system/window_module.hpp"
+#include "system/window_resources.hpp"
 
 namespace orven::system::window {
 
@@ -46,20 +47,19 @@ class WindowDC {
 }  // namespace
 
 // The icon, loaded from the file, becomes the window's small and big icon; it stays loaded while the
-// window uses it.
+// window uses it, and goes when a later call replaces it. The null window takes no icon: nothing is loaded
+// and the answer is false.
 VALUE set_icon(VALUE, VALUE h, VALUE path) {
   HWND hwnd = to_window(h);
   WideBuffer file = to_wide_string(path);
+  if (hwnd == nullptr) return Qfalse;
   for (WCHAR* p = file.get(); *p; ++p) {
     if (*p == WCHAR('/')) *p = WCHAR('\\');
   }
   auto icon = static_cast<HICON>(LoadImageW(nullptr, file.get(), IMAGE_ICON, 0, 0, kLoadIconFile));
   if (!icon) return Qfalse;
-  call_for_window(hwnd, [hwnd, icon]() {
-    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    return true;
-  });
+  ReplacedIcons replaced = call_for_window(hwnd, [hwnd, icon]() { return send_window_icons(hwnd, icon); });
+  record_window_icon(hwnd, icon, replaced);
   return Qtrue;
 }
 
@@ -87,16 +87,15 @@ VALUE set_layered_attributes(VALUE, VALUE h, VALUE color_key, VALUE alpha, VALUE
 }
 
 // set_background_color(h, color, extra): a solid brush of the colour becomes the class's background brush
-// (it belongs to the class from then on) and fills the client area now. A brush that no class took (the
-// null window) is deleted after the fill. The third argument is ignored.
+// (it belongs to the class from then on, and the brush an earlier call put there goes) and fills the client
+// area now. A brush that no class took (the null window) is deleted after the fill. The third argument is
+// ignored.
 VALUE set_background_color(int argc, const VALUE* argv, VALUE) {
   check_argc(argc, 2, 3);
   HWND hwnd = to_window(argv[0]);
   geometry::Rgba color = geometry::to_rgba(argv[1]);
   HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
-  SetLastError(0);
-  bool taken = SetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(brush)) != 0 ||
-               GetLastError() == 0;
+  bool taken = replace_class_brush(hwnd, brush);
   RECT client{};
   GetClientRect(hwnd, &client);
   {

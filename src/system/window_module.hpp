@@ -1,7 +1,7 @@
 // ORVEN::Window: its registration, and the module functions that the files of this directory define,
-// grouped by concern. The module keeps no state: each function converts its arguments, makes one Windows
-// call (a few make a short sequence) and converts the result. A BOOL counts as success only when it is
-// exactly 1.
+// grouped by concern. Each function converts its arguments, makes one Windows call (a few make a short
+// sequence) and converts the result; the only state kept is the record of the brushes and icons the
+// module made (window_resources.hpp). A BOOL counts as success only when it is exactly 1.
 #pragma once
 
 #include "core/ruby.hpp"

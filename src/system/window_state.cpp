@@ -72,9 +72,11 @@ VALUE enable_input(VALUE, VALUE h, VALUE state) {
 }
 
 // True when the window answered the close command with 0. A window whose thread does not answer within the
-// bound, or looks hung, gets false at once rather than stopping the caller (send_bounded).
+// bound, or looks hung, gets false at once rather than stopping the caller (send_bounded). The null window
+// closes nothing: a message sent to no window is not handled, whatever 0 it answers.
 VALUE close(VALUE, VALUE h) {
   HWND hwnd = to_window(h);
+  if (hwnd == nullptr) return Qfalse;
   return from_bool(call_for_window(hwnd, [hwnd]() {
     LRESULT result = 0;
     return send_bounded(hwnd, WM_SYSCOMMAND, kCloseCommand, 0, result) && result == 0;

@@ -51,6 +51,18 @@ class TestHostTest < Minitest::Test
     assert_equal [], TestHost.received(tab)
   end
 
+  # The soak and the leak tests read these: the counts must follow what the process holds.
+  def test_object_counts_and_memory
+    windows = TestHost.object_counts.fetch(:windows)
+    h = TestHost.create_window("", 0x80000000)
+    assert_equal windows + 1, TestHost.object_counts[:windows]
+    TestHost.destroy_window(h)
+    assert_equal windows, TestHost.object_counts[:windows]
+    assert TestHost.object_counts.values.all? { |count| count.nil? || count.is_a?(Integer) }
+    assert_operator TestHost.resident_memory, :>, 1 << 20
+    refute TestHost.close_handle(0), "the null handle"
+  end
+
   def test_creation_messages_were_logged_for_an_old_host_too
     output, ok = OrvenTest.run_ruby(<<~RUBY)
       require "test_host"

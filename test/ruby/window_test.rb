@@ -18,6 +18,8 @@ class WindowTest < Minitest::Test
   GCLP_HBRBACKGROUND = -10
   WM_USER = 0x400
   WM_GETICON = 0x7F
+  WM_SETICON = 0x80
+  ICON_SMALL = 0
   ICON_BIG = 1
   PM_REMOVE = 1
   INVALID = "Given handle does not reference a valid window!".freeze
@@ -276,9 +278,7 @@ class WindowTest < Minitest::Test
 
   def test_icon
     h = window
-    Dir.mktmpdir do |dir|
-      good = File.join(dir, "good.ico")
-      File.binwrite(good, icon_bytes)
+    with_icon_file do |good, dir|
       File.binwrite(File.join(dir, "bad.ico"), "no icon here")
       assert W.set_icon(h, good)
       refute_equal 0, W.send_message(h, WM_GETICON, ICON_BIG, 0)
@@ -296,6 +296,67 @@ class WindowTest < Minitest::Test
     assert_nil W.set_background_color(nil, [1, 2, 3]), "no class takes the brush of the null window"
     error = assert_raises(ArgumentError) { W.set_background_color(h) }
     assert_equal "Wrong number of arguments! Expected 2..3 arguments.", error.message
+  end
+
+  # A script that animates a window's colour and icon: each brush and icon the library replaces goes, the
+  # one in use stays.
+  def test_replaced_brushes_and_icons_are_freed
+    h = window("", WS_POPUP | WS_VISIBLE)
+    with_icon_file do |icon|
+      W.set_background_color(h, [0, 0, 0])
+      W.set_icon(h, icon)
+      before = [live(:brushes), live(:icons)]
+      50.times do |i|
+        W.set_background_color(h, [i, 2 * i, 3 * i])
+        assert W.set_icon(h, icon)
+      end
+      assert_equal before, [live(:brushes), live(:icons)], "brushes and icons after 50 changes"
+      assert_equal [49, 98, 147], TestHost.brush_color(W.get_class_long(h, GCLP_HBRBACKGROUND))
+      refute_equal 0, W.send_message(h, WM_GETICON, ICON_BIG, 0)
+    end
+  end
+
+  # The library frees only what it put in place itself and still finds there.
+  def test_brushes_taken_over_by_others_are_left_alone
+    h = window("", WS_POPUP | WS_VISIBLE)
+    W.set_background_color(h, "red")
+    taken = W.set_class_long(h, GCLP_HBRBACKGROUND, 0) # another program takes the brush out
+    W.set_background_color(h, "lime")
+    assert_equal [255, 0, 0], TestHost.brush_color(taken), "replaced after somebody took it out"
+    W.set_class_long(h, GCLP_HBRBACKGROUND, taken) # and puts it back
+    W.set_background_color(h, "blue")
+    assert_equal [255, 0, 0], TestHost.brush_color(taken), "put back by somebody else"
+  end
+
+  def test_icons_shared_by_others_are_left_alone
+    first = window
+    second = window
+    with_icon_file do |icon|
+      W.set_icon(first, icon)
+      shared = W.send_message(first, WM_GETICON, ICON_BIG, 0)
+      # Another program gives it to a window of its own, as both icons (with the big one alone, Wine makes
+      # a small icon of its own from it and frees that when a small icon comes).
+      [ICON_SMALL, ICON_BIG].each { |slot| W.send_message(second, WM_SETICON, slot, shared) }
+      start = live(:icons)
+      W.set_icon(second, icon)
+      assert_operator live(:icons), :>, start, "the first window's icon is not the second's to free"
+      held = live(:icons)
+      W.set_icon(first, icon)
+      assert_equal held, live(:icons), "no window holds the shared icon any more"
+    end
+  end
+
+  def test_the_null_window_is_not_closed_and_takes_no_icon
+    with_icon_file do |icon|
+      before = live(:icons)
+      [nil, 0].each do |null|
+        assert_equal false, W.close(null), null.inspect
+        assert_equal false, W.set_icon(null, icon), null.inspect
+        # The null window is not the whole desktop: nothing is refreshed.
+        assert_equal false, W.refresh(null), null.inspect
+      end
+      assert_equal before, live(:icons), "no icon loaded"
+    end
   end
 
   def test_relations_and_identity
@@ -331,11 +392,31 @@ class WindowTest < Minitest::Test
     assert W.bring_to_top(h)
     assert W.close(h)
     refute W.is_valid?(h), "SC_CLOSE reaches DefWindowProc, which destroys the window"
-    # The null window is not the whole desktop: nothing is refreshed.
-    [nil, 0].each { |null| assert_equal false, W.refresh(null), null.inspect }
   end
 
   private
+
+  # Brushes or icons alive in the process, as the system counts them: the simulation counts each kind;
+  # Windows counts brushes among its GDI objects and icons among its USER objects (Wine, which reports no
+  # USER objects, among its GDI objects, as the bitmaps each icon holds).
+  def live(kind)
+    counts = TestHost.object_counts
+    count =
+      if TestHost.simulated? then counts.fetch(kind)
+      elsif kind == :icons then counts[:user_objects] || counts[:gdi_objects]
+      else counts[:gdi_objects]
+      end
+    skip "this system reports no count of its #{kind}" if count.nil?
+    count
+  end
+
+  def with_icon_file
+    Dir.mktmpdir do |dir|
+      file = File.join(dir, "icon.ico")
+      File.binwrite(file, icon_bytes)
+      yield file, dir
+    end
+  end
 
   # A 16 x 16 icon of 32 bits per pixel.
   def icon_bytes

@@ -219,7 +219,11 @@ BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance) {
     SetLastError(ERROR_CLASS_HAS_WINDOWS);
     return FALSE;
   }
+  HBRUSH background = (*it)->background;
   s.classes.erase(it);
+  lock.unlock();
+  // The class's background brush goes with it; a system colour (COLOR_* + 1) is no brush and stays.
+  if (background) DeleteObject(background);
   return TRUE;
 }
 

@@ -48,6 +48,18 @@ bool release_dc(HDC hdc) {
   return g.dcs.erase(hdc) != 0;
 }
 
+std::size_t live_brushes() {
+  Gdi& g = gdi();
+  std::lock_guard<std::mutex> lock(g.mutex);
+  return g.brushes.size();
+}
+
+std::size_t live_device_contexts() {
+  Gdi& g = gdi();
+  std::lock_guard<std::mutex> lock(g.mutex);
+  return g.dcs.size();
+}
+
 }  // namespace winsim::detail
 
 using namespace winsim::detail;

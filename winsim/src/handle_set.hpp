@@ -2,6 +2,7 @@
 // of its own, never reused, valid until closed. Thread-safe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <unordered_set>
@@ -27,6 +28,10 @@ class HandleSet {
   bool close(Handle handle) {
     std::lock_guard<std::mutex> lock(mutex_);
     return live_.erase(handle) != 0;
+  }
+  std::size_t size() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return live_.size();
   }
 
  private:

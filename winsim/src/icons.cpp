@@ -86,6 +86,11 @@ HICON load_icon_file(LPCWSTR name, int cx) {
 }
 
 }  // namespace
+
+std::size_t live_icons() {
+  return icons().size();
+}
+
 }  // namespace winsim::detail
 
 using namespace winsim::detail;

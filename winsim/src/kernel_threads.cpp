@@ -1,6 +1,7 @@
 // CreateThread (suspended or not), ResumeThread, waiting for a thread to end (or for an event,
 // kernel_events.cpp), and critical sections.
 // Threads are real threads; each takes its simulated thread id before running its procedure.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,7 +16,15 @@
 namespace winsim::detail {
 namespace {
 
+// Thread objects alive: as on Windows, one lives while its thread runs or a handle to it is open.
+std::atomic<std::size_t> thread_objects{0};
+
 struct KernelThread {
+  KernelThread() { ++thread_objects; }
+  ~KernelThread() { --thread_objects; }
+  KernelThread(const KernelThread&) = delete;
+  KernelThread& operator=(const KernelThread&) = delete;
+
   std::mutex mutex;
   std::condition_variable changed;
   DWORD suspend_count = 0;
@@ -46,6 +55,10 @@ std::recursive_mutex* section_lock(LPCRITICAL_SECTION section) {
 }
 
 }  // namespace
+
+std::size_t live_threads() {
+  return thread_objects;
+}
 
 bool close_thread_handle(HANDLE handle) {
   ThreadHandles& t = thread_handles();

@@ -96,6 +96,12 @@ DWORD current_process_id() {
   return t_current_process != 0 ? t_current_process : own_pid();
 }
 
+std::size_t open_process_handles() {
+  Processes& p = processes();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  return p.handles.size();
+}
+
 }  // namespace winsim::detail
 
 using namespace winsim::detail;

@@ -328,4 +328,11 @@ LRESULT default_mouse_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 // The procedure of the predefined class SysTabControl32 (tab_control.cpp).
 LRESULT CALLBACK tab_control_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
+// ---- live objects, for the control API's counts (each module counts its own) ----------------------
+std::size_t live_brushes();          // gdi.cpp
+std::size_t live_device_contexts();  // gdi.cpp
+std::size_t live_icons();            // icons.cpp
+std::size_t live_threads();          // kernel_threads.cpp
+std::size_t open_process_handles();  // processes.cpp
+
 }  // namespace winsim::detail

@@ -73,6 +73,21 @@ namespace winsim {
 // Keys RegOpenKeyW and RegCreateKeyW opened that are not closed yet (the predefined keys not counted).
 std::size_t open_registry_keys();
 
+// The objects of each kind that the process holds now, as Windows counts them in its GDI, USER and kernel
+// handle counts: what a program that leaks one per call piles up.
+struct LiveObjects {
+  std::size_t windows = 0;          // every window but the desktop and the message-only root
+  std::size_t brushes = 0;          // CreateSolidBrush, not deleted
+  std::size_t icons = 0;            // LoadImageW, not destroyed
+  std::size_t device_contexts = 0;  // GetDC, not released
+  std::size_t registry_keys = 0;    // as open_registry_keys()
+  std::size_t threads = 0;          // CreateThread: running, or ended with a handle still open
+  std::size_t process_handles = 0;  // OpenProcess, not closed
+  std::size_t timers = 0;           // window and thread timers of every thread
+  std::size_t hooks = 0;            // SetWindowsHookExW, not removed
+};
+LiveObjects live_objects();
+
 // The monitors, the primary first: it starts at (0, 0) and its size is the screen's (SM_CXSCREEN,
 // SM_CYSCREEN); the virtual screen spans them all. Initially one monitor of 1920 x 1080. False, with
 // nothing changed, for no monitor, an empty rectangle or a primary that does not start at (0, 0).
