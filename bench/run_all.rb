@@ -6,9 +6,8 @@
 #   ruby bench/run_all.rb [build directory with the extensions, default build/ruby] [--rows FILE]
 #   ruby bench/run_all.rb --from bench/ratios.json
 #
-# --rows writes the table's rows to FILE instead, one "measure<TAB>ratio" line each, for
-# bench/merge_tables.rb, and keeps no run: that is how the Windows Rubies run it under Wine, where there is
-# no JSON. The benchmark processes are started with the same interpreter and, when it runs without
+# --rows also writes the table's rows to FILE, one "measure<TAB>ratio" line each, for
+# bench/merge_tables.rb. Under Wine (the Windows Rubies) that file is the only result: no run is kept. The benchmark processes are started with the same interpreter and, when it runs without
 # RubyGems (as under Wine), without RubyGems too.
 require "rbconfig"
 require_relative "bench_helper"
@@ -48,22 +47,24 @@ def print_table(rows, rounds)
 end
 
 rows_file = (i = ARGV.index("--rows")) && ARGV.slice!(i, 2).last
-if rows_file
-  rows = measure(File.expand_path(ARGV[0] || File.join(__dir__, "..", "build", "ruby")))
-  print_table(rows, Bench::ROUNDS)
-  File.write(rows_file, rows.map { |row| "#{tsv_line(row)}\n" }.join)
-  exit
+unless ARGV[0] == "--from"
+  build = File.expand_path(ARGV[0] || File.join(__dir__, "..", "build", "ruby"))
+  record = { "rounds" => Bench::ROUNDS, "seconds" => Bench::SECONDS, "when" => Time.now.utc.strftime("%Y-%m-%d") }
+  rows = measure(build)
+  File.write(rows_file, rows.map { |row| "#{tsv_line(row)}\n" }.join) if rows_file
 end
 
+# Under Wine the rows file is the result: the kept run and the chart are the simulation's.
+if RbConfig::CONFIG["host_os"].match?(/mingw|mswin/)
+  print_table(rows, Bench::ROUNDS)
+  exit
+end
 require "json"
 require_relative "ratio_chart"
 if ARGV[0] == "--from"
   record = JSON.parse(File.read(ARGV[1] || RECORD))
   rows = record["rows"].map { |hash| Bench.from_record(hash) }
 else
-  build = File.expand_path(ARGV[0] || File.join(__dir__, "..", "build", "ruby"))
-  record = { "rounds" => Bench::ROUNDS, "seconds" => Bench::SECONDS, "when" => Time.now.utc.strftime("%Y-%m-%d") }
-  rows = measure(build)
   File.write(RECORD, JSON.pretty_generate(record.merge("rows" => rows.map { |row| Bench.record(row) })) + "\n")
 end
 
