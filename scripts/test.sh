@@ -62,4 +62,7 @@ cmake --preset default -DORVEN_WINE_BUILDS="$(IFS=';'; echo "${wine_builds[*]:-}
   >/dev/null
 cmake --build --preset default
 echo "== default: tests (ruby/* on Linux, wine27/* and wine31/* under Wine)"
+# The compaction leg compacts after a fixed share of the returns it would (each compaction costs tens of
+# milliseconds); ctest on its own runs it whole.
+export ORVEN_COMPACT_SHARE=${ORVEN_COMPACT_SHARE:-4}
 ctest --preset default -j2

@@ -4,12 +4,13 @@
 # address fails at once, instead of when a plug-in's GC.compact happens to come at the wrong moment.
 #
 # ORVEN_COMPACT_EVERY=n compacts after every nth return only, for files that call the library too often to
-# compact after each call. At exit a line on standard error tells how many returns and compactions there
-# were.
+# compact after each call. ORVEN_COMPACT_SHARE=k (default 1) compacts after every kth of those: the test
+# command runs that fixed share, as each compaction takes tens of milliseconds. At exit a line on standard
+# error tells how many returns and compactions there were.
 require_relative "heap_compaction"
 
 module CompactAfterCalls
-  EVERY = Integer(ENV.fetch("ORVEN_COMPACT_EVERY", "1"))
+  EVERY = Integer(ENV.fetch("ORVEN_COMPACT_EVERY", "1")) * Integer(ENV.fetch("ORVEN_COMPACT_SHARE", "1"))
 
   @library_classes = {}
   @returns = 0
