@@ -31,7 +31,7 @@ def measure(build)
     abort "#{name} failed" unless $?.success?
     report, rows = output.split("ROWS\n", 2)
     puts report
-    Marshal.load(rows.unpack1("m0"))
+    Marshal.load(rows.chomp.unpack1("m0"))
   end
 end
 
