@@ -3,10 +3,12 @@
 // an executable path of its own and owns the windows created while it is current for a thread; it shares
 // the real process's memory, so ReadProcessMemory reads the given addresses of this process, through the
 // kernel (process_vm_readv), so that an unreadable address fails instead of crashing.
+#include <pthread.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -18,6 +20,30 @@
 #include "state.hpp"
 
 namespace winsim::detail {
+
+// getpid is a system call every time, and every message sent within the process asks for the current
+// process, where Windows reads it from the thread's own block: the id is kept, and the child of a fork
+// (the tests' forked runs) reads its own again.
+namespace {
+
+std::atomic<DWORD> kept_pid{0};
+
+void forget_kept_pid() {
+  kept_pid.store(0, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+DWORD real_process_id() {
+  DWORD pid = kept_pid.load(std::memory_order_relaxed);
+  if (pid != 0) return pid;
+  static const int forget_after_fork = pthread_atfork(nullptr, nullptr, forget_kept_pid);
+  static_cast<void>(forget_after_fork);
+  pid = static_cast<DWORD>(getpid());
+  kept_pid.store(pid, std::memory_order_relaxed);
+  return pid;
+}
+
 namespace {
 
 struct Processes {
@@ -36,9 +62,6 @@ Processes& processes() {
 
 thread_local DWORD t_current_process = 0;
 
-DWORD own_pid() {
-  return static_cast<DWORD>(getpid());
-}
 
 wstring real_executable_path() {
   char buf[PATH_MAX];
@@ -52,7 +75,7 @@ bool path_of(HANDLE process, wstring& path) {
   std::lock_guard<std::mutex> lock(p.mutex);
   auto handle = p.handles.find(process);
   if (handle == p.handles.end()) return false;
-  if (handle->second == own_pid()) {
+  if (handle->second == real_process_id()) {
     path = p.own_path;
     return true;
   }
@@ -93,7 +116,7 @@ std::size_t base_name_start(const wstring& path) {
 }  // namespace
 
 DWORD current_process_id() {
-  return t_current_process != 0 ? t_current_process : own_pid();
+  return t_current_process != 0 ? t_current_process : real_process_id();
 }
 
 std::size_t open_process_handles() {
@@ -113,13 +136,13 @@ DWORD add_process(const std::u16string& executable_path) {
   std::lock_guard<std::mutex> lock(p.mutex);
   DWORD pid = p.next_pid;
   p.next_pid += 4;
-  if (pid == own_pid()) pid = p.next_pid, p.next_pid += 4;
+  if (pid == real_process_id()) pid = p.next_pid, p.next_pid += 4;
   p.logical.emplace(pid, executable_path);
   return pid;
 }
 
 bool set_thread_process(DWORD pid) {
-  if (pid == 0 || pid == own_pid()) {
+  if (pid == 0 || pid == real_process_id()) {
     t_current_process = 0;
     return true;
   }
@@ -167,7 +190,7 @@ HANDLE WINAPI OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
   }
   Processes& p = processes();
   std::lock_guard<std::mutex> lock(p.mutex);
-  if (dwProcessId != own_pid() && p.logical.count(dwProcessId) == 0) {
+  if (dwProcessId != real_process_id() && p.logical.count(dwProcessId) == 0) {
     set_error(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

@@ -235,6 +235,8 @@ class QueueWait {
 // ---- processes and kernel objects (processes.cpp, kernel_threads.cpp, kernel_events.cpp) --------
 // The process the calling thread works for: a logical process made current for it, or the real one.
 DWORD current_process_id();
+// The id of the real process (GetCurrentProcessId), whatever logical process is current.
+DWORD real_process_id();
 // Closes a thread handle of CreateThread; false when the handle is none.
 bool close_thread_handle(HANDLE handle);
 // Closes an event handle; false when the handle is none.

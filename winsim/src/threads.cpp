@@ -108,6 +108,6 @@ DWORD WINAPI GetCurrentThreadId(void) {
   return current_thread_id();
 }
 DWORD WINAPI GetCurrentProcessId(void) {
-  return static_cast<DWORD>(getpid());
+  return real_process_id();
 }
 }
