@@ -134,6 +134,15 @@ bool of_other_thread(HWND window) {
 }
 
 bool send_bounded(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  // A window of the calling thread has its procedure called at once, as Windows does whatever the flags.
+  // Sent with SMTO_ABORTIFHUNG, Wine refuses it when this very thread has not read its queue for five
+  // seconds (a long script between two turns of the host's loop).
+  DWORD owner = window != nullptr ? GetWindowThreadProcessId(window, nullptr) : 0;
+  if (owner == 0) return false;
+  if (owner == GetCurrentThreadId()) {
+    result = SendMessageW(window, message, wparam, lparam);
+    return true;
+  }
   DWORD_PTR answer = 0;
   if (SendMessageTimeoutW(window, message, wparam, lparam, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &answer) == 0)
     return false;

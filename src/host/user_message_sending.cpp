@@ -112,10 +112,11 @@ void keep_for_late_reader(std::string&& buffer) {
   kept->push_back(std::move(buffer));
 }
 
-// True when the receiver's procedure has run. A receiver that looks hung gets nothing; one that does not
-// answer within the bound is not waited for longer.
+// True when the receiver's procedure has run. A receiver of another thread that looks hung gets nothing;
+// one that does not answer within the bound is not waited for longer. A window of the calling thread is
+// never hung to it, however long the script ran before this call.
 bool deliver(HWND target, UINT message, HWND sender, std::string& buffer) {
-  if (IsHungAppWindow(target)) return false;
+  if (of_other_thread(target) && IsHungAppWindow(target)) return false;
   LRESULT ignored = 0;
   if (send_bounded(target, message, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(buffer.data()),
                    ignored)) {

@@ -70,6 +70,19 @@ class SketchupUserMessagesTest < Minitest::Test
     assert @received[0][2][0].nan?
   end
 
+  # A script may run for seconds between two turns of the host's loop; Windows (and Wine) then call the
+  # host's thread hung to other threads, never to itself: its own windows still get the message, and close.
+  def test_our_own_windows_take_messages_after_a_long_script
+    window = TestHost.create_window("Closed after a long script", 0x80000000)
+    TestHost.pump(10)
+    sleep 5.5
+    @received.clear
+    assert_equal true, S.send_user_message(@main, 2, "after")
+    assert_equal [[@main, 2, "after"]], @received
+    assert_equal true, ORVEN::Window.close(window)
+    refute ORVEN::Window.is_valid?(window)
+  end
+
   # Every Integer arrives whole, on both sides of the 32-bit range and of the interpreter's immediate
   # range (2**62 where a C long has 64 bits, 2**30 on 64-bit Windows).
   def test_integers_of_any_size_and_the_id_range
