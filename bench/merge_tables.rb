@@ -4,9 +4,7 @@
 #
 #   ruby bench/merge_tables.rb "Linux=build/bench-rows/linux.tsv" "Windows, Ruby 3.1=..." ...
 columns = ARGV.map { |argument| argument.split("=", 2) }
-tables = columns.map do |_, file|
-  File.readlines(file, chomp: true).to_h { |line| line.split("\t", 2).then { |measure, ratio| [measure, ratio] } }
-end
+tables = columns.map { |_, file| File.readlines(file, chomp: true).to_h { |line| line.split("\t", 2).values_at(0, 1) } }
 puts "| measure | #{columns.map(&:first).join(' | ')} |"
 puts "|---|#{'---|' * columns.size}"
 tables.flat_map(&:keys).uniq.each do |measure|

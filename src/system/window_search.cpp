@@ -105,8 +105,8 @@ std::vector<WCHAR> window_caption(HWND hwnd) {
 // Windows reads the stored caption of another process's window; its own windows get a message.
 bool caption_waits(HWND hwnd) {
   DWORD process_id = 0;
-  return of_other_thread(hwnd) && GetWindowThreadProcessId(hwnd, &process_id) != 0 &&
-         process_id == GetCurrentProcessId();
+  DWORD owner = GetWindowThreadProcessId(hwnd, &process_id);
+  return owner != 0 && owner != GetCurrentThreadId() && process_id == GetCurrentProcessId();
 }
 
 bool text_matches(HWND hwnd, const TextMatch& match) {

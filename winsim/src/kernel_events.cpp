@@ -14,9 +14,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The event of a handle; none, with ERROR_INVALID_HANDLE, for what is no event.
 std::shared_ptr<Event> find_event(State& s, HANDLE handle) {
   auto found = s.events.find(handle);
-  return found == s.events.end() ? nullptr : found->second;
+  if (found != s.events.end()) return found->second;
+  set_error(ERROR_INVALID_HANDLE);
+  return nullptr;
 }
 
 std::optional<Clock::time_point> deadline_after(DWORD ms) {
@@ -73,10 +76,7 @@ DWORD wait_for_event(HANDLE handle, DWORD ms) {
   State& s = state();
   Lock lock(s.mutex);
   std::shared_ptr<Event> event = find_event(s, handle);
-  if (!event) {
-    set_error(ERROR_INVALID_HANDLE);
-    return WAIT_FAILED;
-  }
+  if (!event) return WAIT_FAILED;
   auto deadline = deadline_after(ms);
   while (!take(*event)) {
     if (!wait_on(s.events_changed, lock, deadline)) return WAIT_TIMEOUT;
@@ -110,10 +110,7 @@ BOOL WINAPI SetEvent(HANDLE hEvent) {
   State& s = state();
   Lock lock(s.mutex);
   std::shared_ptr<Event> event = find_event(s, hEvent);
-  if (!event) {
-    set_error(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (!event) return FALSE;
   event->signalled = true;
   s.events_changed.notify_all();
   for (auto& entry : s.queues)
@@ -125,10 +122,7 @@ BOOL WINAPI ResetEvent(HANDLE hEvent) {
   State& s = state();
   Lock lock(s.mutex);
   std::shared_ptr<Event> event = find_event(s, hEvent);
-  if (!event) {
-    set_error(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (!event) return FALSE;
   event->signalled = false;
   return TRUE;
 }
